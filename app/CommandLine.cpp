@@ -1,0 +1,42 @@
+#include "app/CommandLine.h"
+
+#include <ostream>
+
+#include "app/Version.h"
+
+namespace {
+
+void PrintUsage(std::ostream& out) {
+  out << "Usage: plotwise [options] [file]\n"
+         "  Opens the editor, with the file if one is given.\n"
+         "\n"
+         "Options:\n"
+         "  --version   print the version and exit\n"
+         "  --help      print this help and exit\n";
+}
+
+bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+}  // namespace
+
+LaunchRequest ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  LaunchRequest request;
+  for (const std::string& arg : args) {
+    if (arg == "--version") {
+      out << "plotwise " << kPlotwiseVersion << "\n";
+      return {true, 0, {}};
+    }
+    if (IsHelp(arg)) {
+      PrintUsage(out);
+      return {true, 0, {}};
+    }
+    if (arg.rfind("--", 0) == 0) {
+      err << "plotwise: unknown option " << arg << "\n";
+      PrintUsage(err);
+      return {true, 2, {}};
+    }
+    if (arg.size() > 1 && arg[0] == '-') continue;  // the window toolkit's own options
+    request.files.push_back(arg);
+  }
+  return request;
+}

@@ -1,0 +1,86 @@
+#include "controllers/GcControllerManager.h"
+
+#include <memory>
+
+#include "controllers/GcController.h"
+#include "controllers/GcControllerEventReceiver.h"
+#include "controllers/GcGraphListReceiver.h"
+#include "model/GmModelManager.h"
+#include "model/GmObject.h"
+#include "platform/GkSurface.h"
+#include "views/GvView.h"
+#include "views/GvViewManager.h"
+
+void GcControllerManager::AddReceiver(GcControllerEventReceiver* receiver) { receivers_.Add(receiver); }
+
+void GcControllerManager::RemoveReceiver(GcControllerEventReceiver* receiver) { receivers_.Remove(receiver); }
+
+void GcControllerManager::SetController(GcController* controller) {
+  receivers_.Broadcast(&GcControllerEventReceiver::OnControllerChanging, active_);
+  if (active_ != nullptr) {
+    pending_ = controller;
+    active_->Deactivate();
+    previous_ = active_;
+  }
+  active_ = controller;
+  if (active_ != nullptr) active_->Activate();
+  receivers_.Broadcast(&GcControllerEventReceiver::OnControllerChanged, active_);
+}
+
+void GcControllerManager::SelectNeutral() { SetController(table_.GetController(kNeutralControllerKind)); }
+
+void GcControllerManager::NotifyGuidanceChanged(GcController* controller) {
+  receivers_.Broadcast(&GcControllerEventReceiver::OnGuidanceChanged, controller);
+}
+
+bool GcControllerManager::OnUpdateCommand(UINT id, GkCmdUI* cmdUI) {
+  return active_ != nullptr && active_->OnUpdateCommand(id, cmdUI);
+}
+
+bool GcControllerManager::OnCommand(UINT id) { return active_ != nullptr && active_->OnCommand(id); }
+
+void GcControllerManager::OnGraphCommand(int code, GmObject* graph, int x, int y) {
+  int kind = 0;
+  switch (code) {
+    case kEditTextCommand:
+      kind = kEditTextControllerKind;
+      break;
+    case kEditFormulaCommand:
+      kind = kEditFormulaControllerKind;
+      break;
+    case kEditEmbeddedObjectCommand:
+      kind = kEditEmbeddedObjectControllerKind;
+      break;
+    case kEditAxisCommand:
+      kind = graph != nullptr && graph->HasFunctionGraphs() ? kGraphListGraphControllerKind
+                                                            : kGraphAddGraphControllerKind;
+      break;
+    default:
+      return;
+  }
+  SetController(table_.GetController(kind));
+  if (code != kEditAxisCommand) return;
+  auto* graphList = dynamic_cast<GcGraphListReceiver*>(active_);
+  GvView* view = GvViewManager::GetInstance().GetActiveView();
+  if (graphList == nullptr || view == nullptr) return;
+  const std::unique_ptr<GkSurface> surface = view->CreateClientSurface();
+  graphList->OnGraphListPoint(x, y, surface.get());
+}
+
+void GcControllerManager::Start() {
+  GmModelManager::GetInstance().GetDatabase().AddReceiver(&selection_);
+  SelectNeutral();
+}
+
+void GcControllerManager::Stop() {
+  SetController(nullptr);
+  table_.Clear();
+  // The table has deleted every controller: forget them.
+  pending_ = previous_ = nullptr;
+  GmModelManager::GetInstance().GetDatabase().RemoveReceiver(&selection_);
+}
+
+void GcControllerManager::ResetForDocument() {
+  SelectNeutral();
+  selection_.Clear();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The controller side: the controller table, the selection and the active
+// tool. Every command from menus, keys and palettes comes here first.
+
+#include "controllers/GcControllerTable.h"
+#include "controllers/GcSelection.h"
+#include "platform/GkTypes.h"
+#include "support/GkEventReceiverList.h"
+#include "support/GkSingleton.h"
+
+class GcController;
+class GcControllerEventReceiver;
+class GkCmdUI;
+class GmObject;
+
+/// Controller kinds the routing itself selects.
+enum GcControllerKind : int {
+  kNeutralControllerKind = 1,
+  kEditEmbeddedObjectControllerKind = 84,
+  kEditFormulaControllerKind = 85,
+  kEditTextControllerKind = 89,
+  kGraphAddGraphControllerKind = 94,
+  kGraphListGraphControllerKind = 96,
+};
+
+/// Codes of OnGraphCommand: which editor to open for a double-clicked figure.
+enum GcGraphCommandCode : int {
+  kEditTextCommand = 25,
+  kEditFormulaCommand = 26,
+  kEditEmbeddedObjectCommand = 27,
+  kEditAxisCommand = 28,
+};
+
+class GcControllerManager : public GkSingleton<GcControllerManager> {
+ public:
+  GcControllerTable& GetControllerTable() { return table_; }
+  GcSelection& GetSelection() { return selection_; }
+  GcController* GetActiveController() const { return active_; }
+  /// The target of the running or last switch away from a controller.
+  GcController* GetPendingController() const { return pending_; }
+  /// The controller last switched away from.
+  GcController* GetPreviousController() const { return previous_; }
+
+  void AddReceiver(GcControllerEventReceiver* receiver);
+  void RemoveReceiver(GcControllerEventReceiver* receiver);
+
+  /// Makes controller (possibly null) the active one: listeners hear the
+  /// outgoing one, it is deactivated, the new one activated, listeners hear
+  /// the incoming one. Selecting the active controller re-activates it.
+  void SetController(GcController* controller);
+  /// Switches to the selection tool.
+  void SelectNeutral();
+  void NotifyGuidanceChanged(GcController* controller);
+
+  /// Forwarded to the active controller; false without one.
+  bool OnUpdateCommand(UINT id, GkCmdUI* cmdUI);
+  bool OnCommand(UINT id);
+
+  /// Opens the editor for a double-clicked figure (codes above).
+  void OnGraphCommand(int code, GmObject* graph, int x, int y);
+
+  void Start();
+  void Stop();
+  /// Back to the selection tool with nothing selected, for a closed or
+  /// emptied document.
+  void ResetForDocument();
+
+ private:
+  GcControllerTable table_;
+  GcSelection selection_;
+  GkEventReceiverList receivers_;
+  GcController* pending_ = nullptr;
+  GcController* active_ = nullptr;
+  GcController* previous_ = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The model side: the object factory, the object database and the current
+// document.
+
+#include "model/GmObjectDatabase.h"
+#include "model/GmObjectFactory.h"
+#include "support/GkSingleton.h"
+
+class GmDocument;
+
+class GmModelManager : public GkSingleton<GmModelManager> {
+ public:
+  GmObjectFactory& GetFactory() { return factory_; }
+  GmObjectDatabase& GetDatabase() { return database_; }
+
+  /// The document registers itself when created and clears this when gone.
+  void SetDocument(GmDocument* document) { document_ = document; }
+  GmDocument* GetDocument() const { return document_; }
+
+  /// Empties the page.
+  void ClearModel() { database_.Clear(); }
+
+  /// Lets the factory hear idle time.
+  void Start();
+  /// Stops that and deletes what is still discarded.
+  void Stop();
+
+ private:
+  GmObjectFactory factory_;
+  GmObjectDatabase database_;
+  GmDocument* document_ = nullptr;
+};

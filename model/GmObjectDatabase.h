@@ -1,0 +1,43 @@
+#pragma once
+// The page's objects in stacking order (first at the bottom) and the model
+// listeners. It is the only place where objects enter or leave the page,
+// and it tells the listeners about each change.
+
+#include <vector>
+
+#include "platform/GkGeometry.h"
+#include "support/GkEventReceiverList.h"
+
+class GmObject;
+class GmModelEventReceiver;
+
+class GmObjectDatabase {
+ public:
+  GmObjectDatabase() = default;
+  GmObjectDatabase(const GmObjectDatabase&) = delete;
+  GmObjectDatabase& operator=(const GmObjectDatabase&) = delete;
+  virtual ~GmObjectDatabase();
+
+  void AddReceiver(GmModelEventReceiver* receiver);
+  void RemoveReceiver(GmModelEventReceiver* receiver);
+
+  /// Puts the object on top of the page (taking ownership) and announces it.
+  void AddObject(GmObject* object);
+  /// Takes the object off the page and hands it to the factory's discard
+  /// set; listeners hear the object, then null. Absent objects are ignored.
+  void RemoveObject(GmObject* object);
+  /// Announces a change of an object on the page.
+  void ObjectChanged(GmObject* object);
+  /// Removes and discards everything, without notifications.
+  void Clear();
+
+  std::vector<GmObject*> GetObjects() const { return root_; }
+  bool Contains(const GmObject* object) const;
+
+  /// Offers the point to each object from the bottom up until one takes it.
+  GkPoint SnapPoint(GkPoint point) const;
+
+ private:
+  std::vector<GmObject*> root_;
+  GkEventReceiverList receivers_;
+};

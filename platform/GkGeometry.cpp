@@ -1,0 +1,58 @@
+#include "platform/GkGeometry.h"
+
+#include <algorithm>
+#include <utility>
+
+void GkRect::NormalizeRect() {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+}
+
+void GkRect::InflateRect(int dx, int dy) {
+  left -= dx;
+  top -= dy;
+  right += dx;
+  bottom += dy;
+}
+
+void GkRect::OffsetRect(int dx, int dy) {
+  left += dx;
+  right += dx;
+  top += dy;
+  bottom += dy;
+}
+
+bool GkRect::PtInRect(GkPoint p) const {
+  return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+}
+
+BOOL GkRect::UnionRect(const GkRect& a, const GkRect& b) {
+  const bool aEmpty = a.IsRectEmpty();
+  const bool bEmpty = b.IsRectEmpty();
+  if (aEmpty && bEmpty) {
+    *this = GkRect{};
+    return FALSE;
+  }
+  if (aEmpty) {
+    *this = b;
+    return TRUE;
+  }
+  if (bEmpty) {
+    *this = a;
+    return TRUE;
+  }
+  *this = GkRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                 std::max(a.bottom, b.bottom)};
+  return TRUE;
+}
+
+BOOL GkRect::IntersectRect(const GkRect& a, const GkRect& b) {
+  GkRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+  if (r.IsRectEmpty()) {
+    *this = GkRect{};
+    return FALSE;
+  }
+  *this = r;
+  return TRUE;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Scalar types shared by every layer. Operations answer BOOL (1 success,
+// 0 failure) in the manner of the rest of the system.
+
+#include <cstdint>
+
+using BOOL = int;
+using UINT = unsigned int;
+using COLORREF = std::uint32_t;  // 0x00BBGGRR
+
+constexpr BOOL TRUE = 1;
+constexpr BOOL FALSE = 0;
+
+/// Colour value meaning "no colour": no fill, no outline.
+constexpr COLORREF GK_COLOR_NONE = 0xFF000000u;
+
+constexpr COLORREF GkRgb(unsigned r, unsigned g, unsigned b) {
+  return (r & 0xFFu) | ((g & 0xFFu) << 8) | ((b & 0xFFu) << 16);
+}
+constexpr unsigned GkRed(COLORREF c) { return c & 0xFFu; }
+constexpr unsigned GkGreen(COLORREF c) { return (c >> 8) & 0xFFu; }
+constexpr unsigned GkBlue(COLORREF c) { return (c >> 16) & 0xFFu; }
+constexpr bool GkIsNoColor(COLORREF c) { return c == GK_COLOR_NONE; }
+
+/// Mouse-key flags carried by every mouse event.
+enum GkMouseFlags : UINT {
+  MK_LBUTTON = 0x01,
+  MK_RBUTTON = 0x02,
+  MK_SHIFT = 0x04,
+  MK_CONTROL = 0x08,
+  MK_MBUTTON = 0x10,
+};

@@ -1,0 +1,62 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/DocTemplate.h"
+#include "app/Version.h"
+#include "platform/GkCp932.h"
+
+namespace {
+
+struct Parsed {
+  LaunchRequest request;
+  std::string out;
+  std::string err;
+};
+
+Parsed Parse(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  Parsed p{ParseCommandLine(args, out, err), {}, {}};
+  p.out = out.str();
+  p.err = err.str();
+  return p;
+}
+
+TEST(CommandLine, VersionAndHelpAnswerAndExit) {
+  const Parsed version = Parse({"--version"});
+  EXPECT_TRUE(version.request.done);
+  EXPECT_EQ(version.request.exitCode, 0);
+  EXPECT_EQ(version.out, std::string("plotwise ") + kPlotwiseVersion + "\n");
+
+  for (const char* help : {"--help", "-h"}) {
+    const Parsed p = Parse({"figure.qgd", help});
+    EXPECT_TRUE(p.request.done) << help;
+    EXPECT_EQ(p.request.exitCode, 0);
+    EXPECT_NE(p.out.find("Usage: plotwise"), std::string::npos);
+  }
+}
+
+TEST(CommandLine, UnknownOptionIsAnErrorWithUsage) {
+  const Parsed p = Parse({"--frobnicate"});
+  EXPECT_TRUE(p.request.done);
+  EXPECT_EQ(p.request.exitCode, 2);
+  EXPECT_NE(p.err.find("unknown option --frobnicate"), std::string::npos);
+  EXPECT_TRUE(p.out.empty());
+}
+
+TEST(CommandLine, FilesAreKeptAndToolkitOptionsPassedOver) {
+  const Parsed p = Parse({"-reverse", "a.qgd", "背景.bmp"});
+  EXPECT_FALSE(p.request.done);
+  EXPECT_EQ(p.request.files, (std::vector<std::string>{"a.qgd", "背景.bmp"}));
+}
+
+TEST(DocTemplate, WindowTitleNamesTheDocumentAndTheProduct) {
+  EXPECT_EQ(GkCp932::ToUtf8(MakeMainWindowTitle({})), "無題 - Zelvo 図形ﾉｰﾄ");
+  EXPECT_EQ(GkCp932::ToUtf8(MakeMainWindowTitle(GkCp932::FromUtf8("三角形.qgd").bytes)), "三角形.qgd - Zelvo 図形ﾉｰﾄ");
+  EXPECT_EQ(GetDocTemplateField(kFilterExtension), ".qgd");
+  EXPECT_EQ(GetDocTemplateField(kRegFileTypeId), "Plotwise.Document");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#pragma once
+// Stand-ins shared by the routing tests: a view with a simple mapping, a
+// mouse listener and controllers that write what they hear into a log, and
+// a fixture that gives every test fresh managers.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controllers/GcController.h"
+#include "controllers/GcControllerEventReceiver.h"
+#include "controllers/GcControllerManager.h"
+#include "controllers/GcDrawGuidanceAttribute.h"
+#include "model/GmModelManager.h"
+#include "platform/GkMappedSurface.h"
+#include "views/GkBackGroundGrid.h"
+#include "views/GvMouseEventReceiver.h"
+#include "views/GvView.h"
+#include "views/GvViewManager.h"
+
+using EventLog = std::vector<std::string>;
+
+inline std::string Event(const char* name, int x, int y) {
+  return std::string(name) + "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+/// One client pixel is ten page units, the page starting at pixel (0, 0).
+inline GkMapping TenUnitsPerPixel() {
+  GkMapping m;
+  m.windowExt = {10, 10};
+  m.viewportExt = {1, 1};
+  return m;
+}
+
+class FakeView : public GvView {
+ public:
+  std::unique_ptr<GkSurface> CreateClientSurface() override { return std::make_unique<GkMappedSurface>(mapping); }
+  GkBackGroundGrid* GetGrid() override { return &grid; }
+  bool IsChildView() const override { return childView; }
+  GkPoint GetCursorDevicePoint() const override { return cursor; }
+  void ShowContextMenu(GkPoint device) override { contextMenus.push_back(device); }
+  void ShowStatusPrompt(int id) override { prompts.push_back(id); }
+
+  GkMapping mapping = TenUnitsPerPixel();
+  GkBackGroundGrid grid;
+  bool childView = false;
+  GkPoint cursor;
+  std::vector<GkPoint> contextMenus;
+  std::vector<int> prompts;
+};
+
+/// Logs every mouse event as Name(x,y).
+class MouseLog : public GvMouseEventReceiver {
+ public:
+  explicit MouseLog(EventLog& log) : log_(log) {}
+  void OnMouseMove(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("MouseMove", x, y)); }
+  void OnLButtonDown(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("LButtonDown", x, y)); }
+  void OnLButtonUp(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("LButtonUp", x, y)); }
+  void OnRButtonDown(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("RButtonDown", x, y)); }
+  void OnClick(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("Click", x, y)); }
+  void OnLButtonDblClk(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("LButtonDblClk", x, y)); }
+  void OnHover(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("Hover", x, y)); }
+  void OnHoverTimer(int x, int y, UINT flags, GkSurface*) override {
+    log_.push_back(Event("HoverTimer", x, y) + "/" + std::to_string(flags));
+  }
+  void OnBeginDrag(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("BeginDrag", x, y)); }
+  void OnDrag(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("Drag", x, y)); }
+  void OnEndDrag(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("EndDrag", x, y)); }
+
+ private:
+  EventLog& log_;
+};
+
+/// A tool that logs its activation and, while active, the mouse events.
+class LoggingController : public GcController, public GcDrawGuidanceAttribute, public MouseLog {
+ public:
+  LoggingController(std::string name, EventLog& log) : MouseLog(log), name_(std::move(name)), log_(log) {}
+  void Initialize(int) override { log_.push_back(name_ + ".Initialize"); }
+  void Terminate(int) override { log_.push_back(name_ + ".Terminate"); }
+  void Activate() override {
+    log_.push_back(name_ + ".Activate");
+    GvViewManager::GetInstance().AddMouseReceiver(this);
+  }
+  void Deactivate() override {
+    const GcController* pending = GcControllerManager::GetInstance().GetPendingController();
+    log_.push_back(name_ + ".Deactivate pending=" + NameOf(pending));
+    GvViewManager::GetInstance().RemoveMouseReceiver(this);
+  }
+  bool OnCommand(UINT id) override {
+    log_.push_back(name_ + ".OnCommand " + std::to_string(id));
+    return true;
+  }
+  bool HandlesRightButton() override { return handlesRightButton; }
+  void SetStep(int step) { SetCurrentStep(step); }
+  void SetPrompt(int id) { SetStatusPromptId(id); }
+
+  static std::string NameOf(const GcController* c) {
+    const auto* logging = dynamic_cast<const LoggingController*>(c);
+    return logging ? logging->name_ : "null";
+  }
+
+  bool handlesRightButton = false;
+
+ private:
+  std::string name_;
+  EventLog& log_;
+};
+
+/// Logs controller switches as Changing(name) / Changed(name).
+class ControllerLog : public GcControllerEventReceiver {
+ public:
+  explicit ControllerLog(EventLog& log) : log_(log) {}
+  void OnControllerChanging(GcController* c) override {
+    log_.push_back("Changing(" + LoggingController::NameOf(c) + ")");
+  }
+  void OnControllerChanged(GcController* c) override { log_.push_back("Changed(" + LoggingController::NameOf(c) + ")"); }
+  void OnGuidanceChanged(GcController* c) override { log_.push_back("Guidance(" + LoggingController::NameOf(c) + ")"); }
+
+ private:
+  EventLog& log_;
+};
+
+/// Fresh managers for every test; the controller table knows the kinds the
+/// test registers with AddController.
+class RoutingTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    GcControllerManager::DestroyInstance();
+    GvViewManager::DestroyInstance();
+    GmModelManager::DestroyInstance();
+  }
+
+  /// Registers a logging controller for kind under name.
+  void AddController(int kind, const std::string& name) {
+    Controllers().GetControllerTable().SetCreator(
+        kind, [this, name] { return std::make_unique<LoggingController>(name, log); });
+  }
+  LoggingController* ControllerOf(int kind) {
+    return static_cast<LoggingController*>(Controllers().GetControllerTable().GetController(kind));
+  }
+
+  static GcControllerManager& Controllers() { return GcControllerManager::GetInstance(); }
+  static GvViewManager& Views() { return GvViewManager::GetInstance(); }
+  static GmModelManager& Model() { return GmModelManager::GetInstance(); }
+
+  EventLog log;
+};

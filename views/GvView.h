@@ -1,0 +1,28 @@
+#pragma once
+// What the routing needs of a drawing view. The window that shows the page
+// implements it; tests use a stand-in.
+
+#include <memory>
+
+#include "platform/GkGeometry.h"
+
+class GkBackGroundGrid;
+class GkSurface;
+
+class GvView {
+ public:
+  virtual ~GvView() = default;
+
+  /// A surface on the client area, prepared with the page mapping and zoom.
+  virtual std::unique_ptr<GkSurface> CreateClientSurface() = 0;
+  /// The background grid, or null for a view without one.
+  virtual GkBackGroundGrid* GetGrid() { return nullptr; }
+  /// The small embedded view that shows a single object.
+  virtual bool IsChildView() const { return false; }
+  /// The pointer position in client pixels.
+  virtual GkPoint GetCursorDevicePoint() const = 0;
+  /// Opens the right-click menu at a client pixel.
+  virtual void ShowContextMenu(GkPoint device) = 0;
+  /// Shows a string resource in the status bar.
+  virtual void ShowStatusPrompt(int stringId) = 0;
+};
