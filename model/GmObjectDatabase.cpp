@@ -21,12 +21,15 @@ void GmObjectDatabase::AddObject(GmObject* object) {
 }
 
 void GmObjectDatabase::RemoveObject(GmObject* object) {
-  const auto it = std::find(root_.begin(), root_.end(), object);
-  if (it == root_.end()) return;
+  if (!Contains(object) || leaving_.count(object) != 0) return;
+  // A listener that removes the object again while being told must not
+  // start a second removal.
+  leaving_.insert(object);
   receivers_.Broadcast(&GmModelEventReceiver::OnObjectRemoved, object);
-  // A listener may already have taken it off while being told.
-  const auto still = std::find(root_.begin(), root_.end(), object);
-  if (still != root_.end()) root_.erase(still);
+  leaving_.erase(object);
+  const auto it = std::find(root_.begin(), root_.end(), object);
+  if (it == root_.end()) return;  // a listener emptied the page meanwhile
+  root_.erase(it);
   GmModelManager::GetInstance().GetFactory().Discard(object);
   receivers_.Broadcast(&GmModelEventReceiver::OnObjectRemoved, static_cast<GmObject*>(nullptr));
 }

@@ -3,6 +3,7 @@
 // listeners. It is the only place where objects enter or leave the page,
 // and it tells the listeners about each change.
 
+#include <set>
 #include <vector>
 
 #include "platform/GkGeometry.h"
@@ -39,5 +40,6 @@ class GmObjectDatabase {
 
  private:
   std::vector<GmObject*> root_;
+  std::set<GmObject*> leaving_;  // objects whose removal is being announced
   GkEventReceiverList receivers_;
 };

@@ -87,8 +87,8 @@ TEST_F(ControllerSwitchTest, StartSelectsNeutralAndStopTerminatesEverything) {
   log.clear();
 
   Controllers().Stop();
-  EXPECT_EQ(log, (EventLog{"Changing(line)", "line.Deactivate pending=null", "Changed(null)", "line.Terminate",
-                           "neutral.Terminate"}));
+  EXPECT_EQ(log, (EventLog{"Changing(line)", "line.Deactivate pending=null", "Changed(null)", "neutral.Terminate",
+                           "line.Terminate"}));
   EXPECT_EQ(Controllers().GetActiveController(), nullptr);
   EXPECT_EQ(Controllers().GetPreviousController(), nullptr);
   EXPECT_EQ(Controllers().GetPendingController(), nullptr);

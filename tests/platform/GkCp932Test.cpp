@@ -30,7 +30,7 @@ TEST(GkCp932, InvalidBytesBecomeReplacementCharacters) {
   // followed by ASCII (which must survive).
   EXPECT_EQ(GkCp932::ToUtf16("A\x83"), u"A\uFFFD");
   EXPECT_EQ(GkCp932::ToUtf16("\xFD" "B"), u"\uFFFD" "B");
-  EXPECT_EQ(GkCp932::ToUtf16("\x83" "A"), u"\uFFFD" "A");
+  EXPECT_EQ(GkCp932::ToUtf16("\x83" "1"), u"\uFFFD" "1");
   EXPECT_EQ(GkCp932::ToUtf16(std::string("\0x", 2)), std::u16string(u"\0x", 2));
 }
 

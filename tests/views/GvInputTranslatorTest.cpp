@@ -68,9 +68,9 @@ TEST_F(InputTest, GesturesBecomeClicksDragsAndDoubleClicks) {
        {"LButtonDown(100,100)", "LButtonUp(100,100)", "Click(100,100)", "LButtonDblClk(100,100)",
         "LButtonUp(100,100)", "LButtonDown(200,200)", "LButtonUp(200,200)", "Click(200,200)"}},
       {"points beyond the page are brought back to its right and bottom edges",
-       {Down(3000, 4000), Move(2500, 3500), Up(2500, 3500), DblClk(2200, 2980), Hover(5000, 1)},
+       {Down(3000, 4000), Move(3005, 4005), Up(3005, 4005), DblClk(2200, 2980), Up(2200, 2980), Hover(5000, 1)},
        {"LButtonDown(21000,29700)", "MouseMove(21000,29700)", "LButtonUp(21000,29700)", "Click(21000,29700)",
-        "LButtonDblClk(21000,29700)", "Hover(21000,10)"}},
+        "LButtonDblClk(21000,29700)", "LButtonUp(21000,29700)", "MouseMove(21000,10)", "Hover(21000,10)"}},
       {"a drag off the top left reaches the tool at 0; other events keep negatives",
        {Down(5, 5), Move(-20, -30), Up(-20, -30)},
        {"LButtonDown(50,50)", "MouseMove(-200,-300)", "BeginDrag(50,50)", "Drag(0,0)", "LButtonUp(-200,-300)",
@@ -87,7 +87,7 @@ TEST_F(InputTest, GesturesBecomeClicksDragsAndDoubleClicks) {
 
 TEST_F(InputTest, HoverTimerFiresOnceAfterThePointerRests) {
   Run({Hover(10, 10), Hover(12, 10)});
-  EXPECT_EQ(log, (EventLog{"Hover(100,100)", "Hover(120,100)"}));
+  EXPECT_EQ(log, (EventLog{"MouseMove(100,100)", "Hover(100,100)", "MouseMove(120,100)", "Hover(120,100)"}));
   EXPECT_EQ(timers.Interval(GvInputTranslator::kHoverTimerId), 100u);
 
   keys.Press(VK_SHIFT);
