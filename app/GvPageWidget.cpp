@@ -11,8 +11,6 @@
 
 namespace {
 
-// The area around the page.
-const QColor kDeskColour(0xC8, 0xC8, 0xC8);
 constexpr int kMargin = 16;   // client pixels between the desk edge and the page
 constexpr double kZoom = 1.0;
 
@@ -93,7 +91,7 @@ void GvPageWidget::timerEvent(QTimerEvent* event) {
 
 void GvPageWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kDeskColour);
+  painter.fillRect(rect(), DeskColour());
   const GkMapping mapping = Mapping();
   const GkPoint topLeft = mapping.LPtoDP({0, 0});
   const GkPoint bottomRight = mapping.LPtoDP({GvInputTranslator::kPageWidth, GvInputTranslator::kPageHeight});

@@ -17,6 +17,9 @@ class GvPageWidget final : public QWidget, public GvView, public GkTimerHost {
   explicit GvPageWidget(QWidget* parent = nullptr);
   ~GvPageWidget() override;
 
+  /// The grey of the area around the page.
+  static QColor DeskColour() { return QColor(0xC8, 0xC8, 0xC8); }
+
   // GvView
   std::unique_ptr<GkSurface> CreateClientSurface() override;
   GkBackGroundGrid* GetGrid() override { return &grid_; }

@@ -19,7 +19,9 @@ QString FromCp932(const std::string& text) { return QString::fromStdString(GkCp9
 MainWindow::MainWindow() : messageBox_(std::make_unique<GkQtMessageBox>(this)) {
   GkSetMessageSink(messageBox_.get());
   auto* scroll = new QScrollArea(this);
-  scroll->setBackgroundRole(QPalette::Dark);
+  QPalette desk = scroll->palette();
+  desk.setColor(QPalette::Window, GvPageWidget::DeskColour());
+  scroll->setPalette(desk);
   pageView_ = new GvPageWidget(scroll);
   scroll->setWidget(pageView_);
   scroll->setAlignment(Qt::AlignHCenter);
