@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "platform/GkCp932.h"
-#include "platform/GkMappedSurface.h"
+#include "platform/GkNullSurface.h"
 #include "platform/qt/GkQtKeys.h"
 #include "views/GvViewManager.h"
 
@@ -53,7 +53,7 @@ GkMapping GvPageWidget::Mapping() const {
   return mapping;
 }
 
-std::unique_ptr<GkSurface> GvPageWidget::CreateClientSurface() { return std::make_unique<GkMappedSurface>(Mapping()); }
+std::unique_ptr<GkSurface> GvPageWidget::CreateClientSurface() { return std::make_unique<GkNullSurface>(Mapping()); }
 
 GkPoint GvPageWidget::GetCursorDevicePoint() const {
   const QPoint p = mapFromGlobal(QCursor::pos());

@@ -8,7 +8,7 @@
 #include "app/DocTemplate.h"
 #include "app/GvPageWidget.h"
 #include "platform/GkCp932.h"
-#include "platform/qt/GkQtMessageBox.h"
+#include "app/GkQtMessageBox.h"
 
 namespace {
 

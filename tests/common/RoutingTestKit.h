@@ -14,7 +14,7 @@
 #include "controllers/GcControllerManager.h"
 #include "controllers/GcDrawGuidanceAttribute.h"
 #include "model/GmModelManager.h"
-#include "platform/GkMappedSurface.h"
+#include "platform/GkNullSurface.h"
 #include "views/GkBackGroundGrid.h"
 #include "views/GvMouseEventReceiver.h"
 #include "views/GvView.h"
@@ -36,7 +36,7 @@ inline GkMapping TenUnitsPerPixel() {
 
 class FakeView : public GvView {
  public:
-  std::unique_ptr<GkSurface> CreateClientSurface() override { return std::make_unique<GkMappedSurface>(mapping); }
+  std::unique_ptr<GkSurface> CreateClientSurface() override { return std::make_unique<GkNullSurface>(mapping); }
   GkBackGroundGrid* GetGrid() override { return &grid; }
   bool IsChildView() const override { return childView; }
   GkPoint GetCursorDevicePoint() const override { return cursor; }

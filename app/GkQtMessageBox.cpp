@@ -1,4 +1,4 @@
-#include "platform/qt/GkQtMessageBox.h"
+#include "app/GkQtMessageBox.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -1,0 +1,181 @@
+#pragma once
+// The byte stream every document, parts file, clipboard entry and undo
+// snapshot is written in: little-endian, no padding. Objects are written by
+// reference with a table of classes and objects already seen, so each
+// class record and each object appears once.
+//
+// Reading never trusts the data: every count and length is checked against
+// the bytes that remain before anything is allocated, and every failure is
+// a GkArchiveException of a definite cause.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/GkGeometry.h"
+#include "platform/GkObject.h"
+
+enum class GkArchiveError {
+  kEndOfData,   // the data ends before the value does
+  kBadSchema,   // a class record's schema differs from the class's
+  kBadClass,    // unknown class name, or a name of 64 characters or more
+  kBadIndex,    // a reference to an index not yet used, or a bad tag
+  kWrongClass,  // an object of another class than the reader asked for
+  kBadValue,    // a value outside what the format allows (for example a record version)
+  kIo,          // the underlying file failed
+};
+
+class GkArchiveException : public std::runtime_error {
+ public:
+  GkArchiveException(GkArchiveError cause, const std::string& what) : std::runtime_error(what), cause_(cause) {}
+  GkArchiveError Cause() const { return cause_; }
+
+ private:
+  GkArchiveError cause_;
+};
+
+/// Where the bytes go or come from.
+class GkStream {
+ public:
+  virtual ~GkStream() = default;
+  /// Appends size bytes; throws GkArchiveException(kIo) on failure.
+  virtual void Write(const void* data, std::size_t size) = 0;
+  /// Reads exactly size bytes or throws GkArchiveException(kEndOfData).
+  virtual void Read(void* data, std::size_t size) = 0;
+  /// Bytes left to read.
+  virtual std::uint64_t Remaining() const = 0;
+};
+
+/// A growable block of memory.
+class GkMemoryStream final : public GkStream {
+ public:
+  GkMemoryStream() = default;
+  explicit GkMemoryStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  void Write(const void* data, std::size_t size) override;
+  void Read(void* data, std::size_t size) override;
+  std::uint64_t Remaining() const override { return bytes_.size() - position_; }
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  /// Starts reading from the beginning.
+  void Rewind() { position_ = 0; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::size_t position_ = 0;
+};
+
+/// A file opened for reading or for writing (created or truncated).
+class GkFileStream final : public GkStream {
+ public:
+  enum Mode { kRead, kWrite };
+  /// Throws GkArchiveException(kIo) when the file cannot be opened.
+  GkFileStream(const std::string& path, Mode mode);
+  ~GkFileStream() override;
+  GkFileStream(const GkFileStream&) = delete;
+  GkFileStream& operator=(const GkFileStream&) = delete;
+  void Write(const void* data, std::size_t size) override;
+  void Read(void* data, std::size_t size) override;
+  std::uint64_t Remaining() const override;
+  /// Flushes written data; throws GkArchiveException(kIo) on failure.
+  void Flush();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+class GkArchive {
+ public:
+  enum Mode { kStoring, kLoading };
+  /// The version of the format this program writes.
+  static constexpr int kCurrentFileVersion = 108;
+
+  GkArchive(GkStream& stream, Mode mode);
+  GkArchive(const GkArchive&) = delete;
+  GkArchive& operator=(const GkArchive&) = delete;
+
+  bool IsStoring() const { return mode_ == kStoring; }
+  bool IsLoading() const { return mode_ == kLoading; }
+  GkStream& Stream() { return stream_; }
+
+  /// The version number of the data being read (104 to 108); 108 when
+  /// writing. Readers consult it for older layouts.
+  int GetFileVersion() const { return fileVersion_; }
+  void SetFileVersion(int version) { fileVersion_ = version; }
+
+  // Fixed-size values.
+  GkArchive& operator<<(std::int8_t v);
+  GkArchive& operator<<(std::uint8_t v);
+  GkArchive& operator<<(std::int16_t v);
+  GkArchive& operator<<(std::uint16_t v);
+  GkArchive& operator<<(std::int32_t v);
+  GkArchive& operator<<(std::uint32_t v);
+  GkArchive& operator<<(std::int64_t v);
+  GkArchive& operator<<(std::uint64_t v);
+  GkArchive& operator<<(float v);
+  GkArchive& operator<<(double v);
+  GkArchive& operator>>(std::int8_t& v);
+  GkArchive& operator>>(std::uint8_t& v);
+  GkArchive& operator>>(std::int16_t& v);
+  GkArchive& operator>>(std::uint16_t& v);
+  GkArchive& operator>>(std::int32_t& v);
+  GkArchive& operator>>(std::uint32_t& v);
+  GkArchive& operator>>(std::int64_t& v);
+  GkArchive& operator>>(std::uint64_t& v);
+  GkArchive& operator>>(float& v);
+  GkArchive& operator>>(double& v);
+
+  /// Raw blocks: the bytes as they are (a rectangle is left, top, right,
+  /// bottom as int32).
+  void WriteRaw(const void* data, std::size_t size);
+  void ReadRaw(void* data, std::size_t size);
+  void WriteRect(const GkRect& r);
+  GkRect ReadRect();
+
+  /// A CP932 string with its length prefix.
+  void WriteString(std::string_view cp932);
+  /// Reads a string; a wide (UTF-16) string comes back as CP932.
+  std::string ReadString();
+
+  /// The element count of an object list.
+  void WriteCount(std::uint32_t count);
+  std::uint32_t ReadCount();
+
+  /// Writes a reference to obj (null allowed): its class record and data
+  /// the first time, its index afterwards.
+  void WriteObject(const GkObject* obj);
+  /// Reads a reference. A new object is created from the class table and
+  /// read; the caller owns it. A back-reference returns the object read
+  /// before. Null is allowed. With expected given, an object of another
+  /// class fails with kWrongClass. When reading a new object fails, that
+  /// object is deleted before the exception leaves.
+  GkObject* ReadObject(const GkClassInfo* expected = nullptr);
+
+  /// An object list: count, then each element as a reference.
+  void WriteObjectList(const std::vector<GkObject*>& list);
+  /// Reads a list into out only when the whole list was read; on failure
+  /// the new objects it created are deleted and out is unchanged.
+  void ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* expected = nullptr);
+
+ private:
+  void Put(const void* data, std::size_t size) { stream_.Write(data, size); }
+  void Get(void* data, std::size_t size);
+  /// Throws kEndOfData unless size bytes remain.
+  void Require(std::uint64_t size) const;
+
+  GkStream& stream_;
+  Mode mode_;
+  int fileVersion_ = kCurrentFileVersion;
+  // Writing: classes and objects already written, by index.
+  std::unordered_map<const void*, std::uint32_t> writtenIndex_;
+  // Reading: index -> class or object already read (entry 0 is null).
+  struct LoadedEntry {
+    const GkClassInfo* cls = nullptr;
+    GkObject* obj = nullptr;
+  };
+  std::vector<LoadedEntry> loaded_;
+};
