@@ -22,6 +22,8 @@ class GvPageWidget final : public QWidget, public GvView, public GkTimerHost {
 
   // GvView
   std::unique_ptr<GkSurface> CreateClientSurface() override;
+  GkMapping GetPageMapping() const override { return Mapping(); }
+  GkRect GetClientDeviceRect() const override { return {0, 0, width(), height()}; }
   GkBackGroundGrid* GetGrid() override { return &grid_; }
   GkPoint GetCursorDevicePoint() const override;
   void ShowContextMenu(GkPoint device) override;

@@ -1,29 +1,109 @@
 #pragma once
-// Base of everything on the page. Only what the event routing needs is
-// here so far; the figure base fills in placement, bounds, drawing and
-// persistence.
+// Base of everything on the page: its placement as a matrix, its bounds,
+// its kind, its highlight, and the operations through which views, tools,
+// the database and the file format handle any object without knowing its
+// class.
+
+#include <vector>
 
 #include "platform/GkGeometry.h"
+#include "platform/GkMatrix.h"
+#include "platform/GkObject.h"
 #include "platform/GkTypes.h"
 
-class GmObject {
- public:
-  virtual ~GmObject() = default;
+class GkSurface;
 
-  /// The object's kind number (0 for groups and plain objects).
+/// What an object is: a plain object, a figure or a group.
+enum GmCategory : int { kPlainObject = 0, kFigureCategory = 1, kGroupCategory = 2 };
+
+class GmObject : public GkObject {
+ public:
+  ~GmObject() override = default;
+
   int GetKind() const { return kind_; }
+  int GetCategory() const { return category_; }
+  GkRect GetBounds() const { return bounds_; }
+  /// The bounds before and after the change being announced; views
+  /// invalidate both.
+  void GetUpdateRects(GkRect& previous, GkRect& last) const;
+  /// Highlights only the side under this page point (0, 0: the whole figure).
+  void SetHighlightPoint(int x, int y) { highlightPoint_ = {x, y}; }
+  GkPoint GetHighlightPoint() const { return highlightPoint_; }
+  int GetHighlight() const { return highlight_; }
+  const GkMatrix& GetMatrix() const { return matrix_; }
+  BOOL IsTransformed() const { return transformed_; }
+
+  /// Writes or reads the placement, the last bounds and the transformed
+  /// flag. Reading only assigns: the bounds are recomputed at the next
+  /// Update, and nobody is told anything mid-read.
+  void Serialize(GkArchive& ar) override;
 
   /// Lets go of what the object holds beyond itself, when it is discarded.
   virtual void ReleaseResources() {}
-  /// Moves the point onto a point of the object when it is near one;
-  /// answers whether the object took the point.
+  virtual BOOL CanHighlight() { return TRUE; }
+  /// 0 also forgets the highlight point.
+  virtual void SetHighlight(int state);
+  virtual void AttachItem(const void* /*source*/) {}
+  /// Appends the vertices in page coordinates (polygon and polyline families).
+  virtual void GetVertices(std::vector<GkPoint>& /*out*/) {}
+  virtual void SetVertices(const std::vector<GkPoint>& /*vertices*/) {}
+  virtual void Draw(GkSurface* surface) = 0;
+  virtual void DrawMovePreview(int /*dx*/, int /*dy*/, GkSurface*) {}
+  virtual void DrawScalePreview(int /*cx*/, int /*cy*/, float /*sx*/, float /*sy*/, GkSurface*) {}
+  virtual void DrawRotatePreview(int /*cx*/, int /*cy*/, float /*angle*/, GkSurface*) {}
+  /// A new object equal to source (callers pass the object itself).
+  virtual GmObject* Clone(GmObject* source) = 0;
+  virtual BOOL CanMove() { return TRUE; }
+  virtual void Move(int dx, int dy);
+  virtual BOOL CanScale() { return TRUE; }
+  /// Handle 0..3 corners, 4..7 side middles of the selection frame.
+  virtual BOOL CanScaleAt(int /*handle*/) { return TRUE; }
+  /// Scales about (cx, cy).
+  virtual void Scale(int cx, int cy, float sx, float sy);
+  virtual BOOL CanRotate() { return TRUE; }
+  /// Turns about (cx, cy), degrees counter-clockwise on screen.
+  virtual void Rotate(int cx, int cy, float angle);
+  virtual BOOL CanReflect() { return FALSE; }
+  /// Mirrors in the line p1-p2; here only the transformed flag is set.
+  virtual void Reflect(const GkPoint* p1, const GkPoint* p2);
+  virtual BOOL CanPointReflect() { return TRUE; }
+  virtual BOOL HitTest(int x, int y) = 0;
+  virtual BOOL HitTestArea(int x, int y) = 0;
+  virtual BOOL HitTestBounds(int x, int y) = 0;
+  virtual BOOL HitTestOutline(int x, int y) = 0;
+  virtual BOOL HitTestLoose(int x, int y) = 0;
+  virtual BOOL IsInRect(const GkRect* rect) = 0;
+  /// Every change ends here: recompute the bounds and announce the change.
+  virtual void Update();
+  virtual void RecalcBounds() {}
+  /// Multiplies the matrix by m on the right; no notification.
+  virtual void Transform(const GkMatrix& m);
+  /// Moves the point onto a point of the object; answers whether it did.
   virtual BOOL SnapPoint(GkPoint* /*point*/) { return FALSE; }
+  virtual void ApplySchoolType() {}
   /// Whether the object plots at least one function graph (axes do).
   virtual bool HasFunctionGraphs() const { return false; }
 
  protected:
+  GmObject() = default;
+  GmObject(const GmObject&) = default;
+  GmObject& operator=(const GmObject&) = default;
+
   void SetKind(int kind) { kind_ = kind; }
+  void SetCategory(int category) { category_ = category; }
+  void SetMatrix(const GkMatrix& m) { matrix_ = m; }
+  void SetTransformed(BOOL transformed) { transformed_ = transformed; }
+  /// For RecalcBounds and the hit tests of subclasses.
+  GkRect& Bounds() { return bounds_; }
 
  private:
+  int category_ = kPlainObject;
   int kind_ = 0;
+  GkMatrix matrix_;
+  GkRect bounds_;
+  GkRect previousBounds_;
+  GkRect lastBounds_;
+  BOOL transformed_ = FALSE;
+  int highlight_ = 0;
+  GkPoint highlightPoint_;
 };

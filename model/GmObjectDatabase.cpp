@@ -54,3 +54,9 @@ GkPoint GmObjectDatabase::SnapPoint(GkPoint point) const {
   }
   return point;
 }
+
+void GmObjectDatabase::Draw(GkSurface* surface, int mode) {
+  drawMode_ = mode;
+  if (surface == nullptr) return;
+  for (GmObject* object : root_) object->Draw(surface);
+}

@@ -9,6 +9,7 @@
 #include "platform/GkGeometry.h"
 #include "support/GkEventReceiverList.h"
 
+class GkSurface;
 class GmObject;
 class GmModelEventReceiver;
 
@@ -38,8 +39,15 @@ class GmObjectDatabase {
   /// Offers the point to each object from the bottom up until one takes it.
   GkPoint SnapPoint(GkPoint point) const;
 
+  /// Stores the drawing mode (1 screen, 8 export) and, given a surface,
+  /// draws every object from the bottom up.
+  void Draw(GkSurface* surface, int mode);
+  /// The mode figures draw in (1 on screen, 8 for export).
+  int GetDrawMode() const { return drawMode_; }
+
  private:
   std::vector<GmObject*> root_;
   std::set<GmObject*> leaving_;  // objects whose removal is being announced
+  int drawMode_ = 1;
   GkEventReceiverList receivers_;
 };

@@ -93,6 +93,10 @@ class GkArchive {
   enum Mode { kStoring, kLoading };
   /// The version of the format this program writes.
   static constexpr int kCurrentFileVersion = 108;
+  /// How many objects may be nested inside one another. Deeper data is
+  /// refused (kBadValue) so hostile input cannot exhaust the stack; writing
+  /// refuses it too, so the program never writes what it could not read.
+  static constexpr int kMaxNesting = 256;
 
   GkArchive(GkStream& stream, Mode mode);
   GkArchive(const GkArchive&) = delete;
@@ -108,6 +112,9 @@ class GkArchive {
   void SetFileVersion(int version) { fileVersion_ = version; }
 
   // Fixed-size values.
+  // A bool has no size of its own in the format: say which one is meant.
+  GkArchive& operator<<(bool) = delete;
+  GkArchive& operator>>(bool&) = delete;
   GkArchive& operator<<(std::int8_t v);
   GkArchive& operator<<(std::uint8_t v);
   GkArchive& operator<<(std::int16_t v);
@@ -143,6 +150,8 @@ class GkArchive {
 
   /// The element count of an object list.
   void WriteCount(std::uint32_t count);
+  /// Fails with kEndOfData when fewer than 2 bytes per element remain
+  /// (each element of an object list is a reference of 2 bytes or more).
   std::uint32_t ReadCount();
 
   /// Writes a reference to obj (null allowed): its class record and data
@@ -157,8 +166,9 @@ class GkArchive {
 
   /// An object list: count, then each element as a reference.
   void WriteObjectList(const std::vector<GkObject*>& list);
-  /// Reads a list into out only when the whole list was read; on failure
-  /// the new objects it created are deleted and out is unchanged.
+  /// Appends the list to out only when the whole list was read; on failure
+  /// the new objects it created are deleted and out is unchanged. Elements
+  /// that refer back to objects read before are never deleted here.
   void ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* expected = nullptr);
 
  private:
@@ -167,12 +177,28 @@ class GkArchive {
   /// Throws kEndOfData unless size bytes remain.
   void Require(std::uint64_t size) const;
 
+  /// An object or class index, with 0x80000000 marking a class.
+  void WriteTag(std::uint32_t tag);
+  std::uint32_t TakeStoreIndex();
+  /// Length prefix of a string; wide is set for UTF-16 data.
+  std::uint64_t ReadStringLength(bool& wide);
+  /// Reads a class record (after its 0xFFFF tag) and enters the class.
+  const GkClassInfo* ReadClassRecord();
+  /// ReadObject that also tells whether the object was created by this call
+  /// (as opposed to a back-reference).
+  GkObject* ReadObjectImpl(const GkClassInfo* expected, bool& created);
+
   GkStream& stream_;
   Mode mode_;
   int fileVersion_ = kCurrentFileVersion;
-  // Writing: classes and objects already written, by index.
+  int depth_ = 0;  // objects currently being written or read inside one another
+  // Writing: classes and objects already written, by index. Class records
+  // and objects never share an address, so one map serves both.
   std::unordered_map<const void*, std::uint32_t> writtenIndex_;
-  // Reading: index -> class or object already read (entry 0 is null).
+  std::uint32_t nextStoreIndex_ = 1;
+  // Reading: index -> class or object already read (entry 0 is null). On a
+  // failed read the entries it added are dropped, so no index ever leads to
+  // an object that was deleted.
   struct LoadedEntry {
     const GkClassInfo* cls = nullptr;
     GkObject* obj = nullptr;

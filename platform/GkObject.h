@@ -35,3 +35,9 @@ namespace GkClassRegistry {
 void Register(const GkClassInfo& cls);
 const GkClassInfo* Find(std::string_view name);
 }  // namespace GkClassRegistry
+
+/// Declares the class record of a serializable class inside its body.
+#define GK_DECLARE_CLASS()                        \
+ public:                                          \
+  static const GkClassInfo kClassInfo;            \
+  const GkClassInfo& GetClassInfo() const override { return kClassInfo; }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/GkGeometry.h"
+#include "platform/GkMapping.h"
 
 class GkBackGroundGrid;
 class GkSurface;
@@ -15,6 +16,10 @@ class GvView {
 
   /// A surface on the client area, prepared with the page mapping and zoom.
   virtual std::unique_ptr<GkSurface> CreateClientSurface() = 0;
+  /// The page mapping of the client area (zoom and scroll position).
+  virtual GkMapping GetPageMapping() const = 0;
+  /// The visible client area in device pixels.
+  virtual GkRect GetClientDeviceRect() const = 0;
   /// The background grid, or null for a view without one.
   virtual GkBackGroundGrid* GetGrid() { return nullptr; }
   /// The small embedded view that shows a single object.

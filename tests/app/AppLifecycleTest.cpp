@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../common/RoutingTestKit.h"
+#include "../common/TestObject.h"
 #include "model/GmObject.h"
 
 namespace {
 
-class Doomed : public GmObject {
+class Doomed : public TestObject {
  public:
   explicit Doomed(bool& deleted) : deleted_(deleted) {}
   ~Doomed() override { deleted_ = true; }

@@ -37,6 +37,8 @@ inline GkMapping TenUnitsPerPixel() {
 class FakeView : public GvView {
  public:
   std::unique_ptr<GkSurface> CreateClientSurface() override { return std::make_unique<GkNullSurface>(mapping); }
+  GkMapping GetPageMapping() const override { return mapping; }
+  GkRect GetClientDeviceRect() const override { return client; }
   GkBackGroundGrid* GetGrid() override { return &grid; }
   bool IsChildView() const override { return childView; }
   GkPoint GetCursorDevicePoint() const override { return cursor; }
@@ -44,6 +46,7 @@ class FakeView : public GvView {
   void ShowStatusPrompt(int id) override { prompts.push_back(id); }
 
   GkMapping mapping = TenUnitsPerPixel();
+  GkRect client{0, 0, 2100, 2970};
   GkBackGroundGrid grid;
   bool childView = false;
   GkPoint cursor;

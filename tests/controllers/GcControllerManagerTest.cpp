@@ -6,6 +6,7 @@
 
 #include "../common/RoutingTestKit.h"
 #include "controllers/GcGraphListReceiver.h"
+#include "../common/TestObject.h"
 #include "model/GmObject.h"
 #include "views/GvGuidanceStepDlgEventReceiver.h"
 
@@ -110,7 +111,7 @@ TEST_F(ControllerSwitchTest, GuidanceChangesReachControllerListeners) {
 }
 
 /// An axis whose graph count the test sets.
-class FakeAxis : public GmObject {
+class FakeAxis : public TestObject {
  public:
   explicit FakeAxis(bool hasGraphs) : hasGraphs_(hasGraphs) {}
   bool HasFunctionGraphs() const override { return hasGraphs_; }

@@ -4,11 +4,12 @@
 
 #include "../common/RoutingTestKit.h"
 #include "controllers/GcSelectionEventReceiver.h"
+#include "../common/TestObject.h"
 #include "model/GmObject.h"
 
 namespace {
 
-class Named : public GmObject {
+class Named : public TestObject {
  public:
   explicit Named(std::string name, int kind = 18) : name(std::move(name)) { SetKind(kind); }
   std::string name;

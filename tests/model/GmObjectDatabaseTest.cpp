@@ -7,13 +7,14 @@
 
 #include "model/GmModelEventReceiver.h"
 #include "model/GmModelManager.h"
+#include "../common/TestObject.h"
 #include "model/GmObject.h"
 #include "views/GvViewManager.h"
 
 namespace {
 
 /// An object that reports its deletion and can pull nearby points onto itself.
-class Marker : public GmObject {
+class Marker : public TestObject {
  public:
   Marker(std::string name, std::vector<std::string>& log, GkPoint at = {}, int reach = -1)
       : name_(std::move(name)), log_(log), at_(at), reach_(reach) {}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../common/RoutingTestKit.h"
+#include "../common/TestObject.h"
 #include "model/GmObject.h"
 #include "platform/testing/GkFakeInputDevices.h"
 #include "views/GvKeyEventReceiver.h"
@@ -111,7 +112,7 @@ TEST_F(InputTest, MovesWithTheButtonHeldStartNoHoverTimer) {
 }
 
 TEST_F(InputTest, SnappingWithAltMovesPointsToFiguresFirstThenToTheGrid) {
-  class Pin : public GmObject {
+  class Pin : public TestObject {
    public:
     BOOL SnapPoint(GkPoint* p) override {
       if (std::abs(p->x - 3000) > 100 || std::abs(p->y - 3000) > 100) return FALSE;

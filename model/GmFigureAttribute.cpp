@@ -1,0 +1,6 @@
+#include "model/GmFigureAttribute.h"
+
+GmFigureDefaults& GmFigureAttribute::FigureDefaults() {
+  static GmFigureDefaults defaults;
+  return defaults;
+}
