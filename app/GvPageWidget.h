@@ -24,6 +24,7 @@ class GvPageWidget final : public QWidget, public GvView, public GkTimerHost {
   std::unique_ptr<GkSurface> CreateClientSurface() override;
   GkMapping GetPageMapping() const override { return Mapping(); }
   GkRect GetClientDeviceRect() const override { return {0, 0, width(), height()}; }
+  void Invalidate(const GkRect& device) override { update(device.left, device.top, device.Width(), device.Height()); }
   GkBackGroundGrid* GetGrid() override { return &grid_; }
   GkPoint GetCursorDevicePoint() const override;
   void ShowContextMenu(GkPoint device) override;

@@ -1,33 +1,24 @@
 #include "controllers/GcSelection.h"
 
-#include <algorithm>
-
 #include "controllers/GcSelectionEventReceiver.h"
 #include "model/GmObject.h"
+#include "model/GmObjectFactory.h"
 
 namespace {
 // An embedded object of another application can only be selected alone.
-constexpr int kEmbeddedObjectKind = 27;
+constexpr int kEmbeddedObjectKind = kOleObjectKind;
 }  // namespace
 
 void GcSelection::AddReceiver(GcSelectionEventReceiver* receiver) { receivers_.Add(receiver); }
 
 void GcSelection::RemoveReceiver(GcSelectionEventReceiver* receiver) { receivers_.Remove(receiver); }
 
-GmObject* GcSelection::GetAt(int index) const {
-  return index >= 0 && index < GetCount() ? members_[static_cast<size_t>(index)] : nullptr;
-}
-
-bool GcSelection::Contains(const GmObject* object) const {
-  return std::find(members_.begin(), members_.end(), object) != members_.end();
-}
-
 void GcSelection::Select(GmObject* object) {
-  for (GmObject* member : std::vector<GmObject*>(members_)) Deselect(member);
-  members_.clear();
+  for (GmObject* member : std::vector<GmObject*>(group_.GetMembers())) Deselect(member);
+  group_.DetachAll();
   if (object != nullptr) {
     Selecting(object);
-    members_.push_back(object);
+    group_.AddMember(object);
   }
   Changed();
 }
@@ -35,24 +26,22 @@ void GcSelection::Select(GmObject* object) {
 void GcSelection::Add(GmObject* object) {
   if (object == nullptr || Contains(object)) return;
   if (object->GetKind() == kEmbeddedObjectKind) return;
-  if (!members_.empty() && members_.front()->GetKind() == kEmbeddedObjectKind) return;
+  if (!group_.IsEmpty() && group_.GetAt(0)->GetKind() == kEmbeddedObjectKind) return;
   Selecting(object);
-  members_.push_back(object);
+  group_.AddMember(object);
   Changed();
 }
 
 void GcSelection::Remove(GmObject* object) {
   if (!Contains(object)) return;
   Deselect(object);
-  // A listener may have changed the selection while being told.
-  const auto it = std::find(members_.begin(), members_.end(), object);
-  if (it != members_.end()) members_.erase(it);
+  group_.DetachMember(object);
   Changed();
 }
 
 void GcSelection::Clear() {
-  for (GmObject* member : std::vector<GmObject*>(members_)) Deselect(member);
-  members_.clear();
+  for (GmObject* member : std::vector<GmObject*>(group_.GetMembers())) Deselect(member);
+  group_.DetachAll();
   Changed();
 }
 
@@ -68,4 +57,4 @@ void GcSelection::Selecting(GmObject* object) {
   receivers_.Broadcast(&GcSelectionEventReceiver::OnObjectSelecting, object);
 }
 
-void GcSelection::Changed() { receivers_.Broadcast(&GcSelectionEventReceiver::OnSelectionChanged, GetGroup()); }
+void GcSelection::Changed() { receivers_.Broadcast(&GcSelectionEventReceiver::OnSelectionChanged, &group_); }

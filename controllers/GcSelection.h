@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "model/GmGroup.h"
 #include "model/GmModelEventReceiver.h"
 #include "support/GkEventReceiverList.h"
 
 class GcSelectionEventReceiver;
-class GmGroup;
 class GmObject;
 
 class GcSelection : public GmModelEventReceiver {
@@ -16,12 +16,13 @@ class GcSelection : public GmModelEventReceiver {
   void AddReceiver(GcSelectionEventReceiver* receiver);
   void RemoveReceiver(GcSelectionEventReceiver* receiver);
 
-  const std::vector<GmObject*>& GetObjects() const { return members_; }
-  int GetCount() const { return static_cast<int>(members_.size()); }
-  GmObject* GetAt(int index) const;
-  bool Contains(const GmObject* object) const;
-  /// The selection as a group; null until the model has groups.
-  GmGroup* GetGroup() const { return nullptr; }
+  const std::vector<GmObject*>& GetObjects() const { return group_.GetMembers(); }
+  int GetCount() const { return group_.GetCount(); }
+  GmObject* GetAt(int index) const { return group_.GetAt(index); }
+  bool Contains(const GmObject* object) const { return group_.Contains(object); }
+  /// The selection as a group, for operations on all selected objects at
+  /// once. It holds the objects without owning them.
+  GmGroup* GetGroup() { return &group_; }
 
   /// Makes the object the whole selection.
   void Select(GmObject* object);
@@ -40,6 +41,6 @@ class GcSelection : public GmModelEventReceiver {
   void Selecting(GmObject* object);
   void Changed();
 
-  std::vector<GmObject*> members_;
+  GmGroup group_;
   GkEventReceiverList receivers_;
 };

@@ -16,7 +16,7 @@
 #include "views/GvView.h"
 #include "views/GvViewManager.h"
 
-const GkClassInfo GmFigure::kClassInfo{"GmFigure", 100, nullptr, nullptr};
+const GkClassInfo GmFigure::kClassInfo{"GmFigure", 100, &GmObject::kClassInfo, nullptr};
 
 namespace {
 

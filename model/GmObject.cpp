@@ -4,6 +4,8 @@
 #include "platform/GkArchive.h"
 #include "support/GkMath.h"
 
+const GkClassInfo GmObject::kClassInfo{"GmObject", 0, nullptr, nullptr};
+
 void GmObject::GetUpdateRects(GkRect& previous, GkRect& last) const {
   previous = previousBounds_;
   last = lastBounds_;

@@ -18,6 +18,10 @@ enum GmCategory : int { kPlainObject = 0, kFigureCategory = 1, kGroupCategory = 
 
 class GmObject : public GkObject {
  public:
+  /// The root of every page object's class; never stored in files, it lets
+  /// readers insist on page objects.
+  static const GkClassInfo kClassInfo;
+
   ~GmObject() override = default;
 
   int GetKind() const { return kind_; }

@@ -1,16 +1,19 @@
 #pragma once
-// The page's objects in stacking order (first at the bottom) and the model
-// listeners. It is the only place where objects enter or leave the page,
-// and it tells the listeners about each change.
+// The page: its objects in stacking order (first at the bottom), the copy
+// buffer, the single-step undo snapshot and the model listeners. It is the
+// only place where objects enter or leave the page, and it tells the
+// listeners about each change.
 
 #include <set>
 #include <vector>
 
+#include "model/GmCopy.h"
+#include "model/GmGroup.h"
 #include "platform/GkGeometry.h"
 #include "support/GkEventReceiverList.h"
 
+class GkArchive;
 class GkSurface;
-class GmObject;
 class GmModelEventReceiver;
 
 class GmObjectDatabase {
@@ -23,31 +26,89 @@ class GmObjectDatabase {
   void AddReceiver(GmModelEventReceiver* receiver);
   void RemoveReceiver(GmModelEventReceiver* receiver);
 
-  /// Puts the object on top of the page (taking ownership) and announces it.
-  void AddObject(GmObject* object);
-  /// Takes the object off the page and hands it to the factory's discard
-  /// set; listeners hear the object, then null. Absent objects are ignored.
-  void RemoveObject(GmObject* object);
-  /// Announces a change of an object on the page.
+  // Content.
+  std::vector<GmObject*> GetObjects() const { return root_.GetMembers(); }
+  std::vector<GmObject*> GetFigures() const { return root_.GetFigures(); }
+  std::vector<GmObject*> GetObjectsOfKind(int kind) const;
+  /// Top-level objects only.
+  bool Contains(const GmObject* object) const { return root_.Contains(object); }
+  const GmGroup& GetRoot() const { return root_; }
+  std::vector<GmObject*> GetCopyObjects() const { return copyBuffer_.GetMembers(); }
+  void ClearCopyBuffer() { copyBuffer_.RemoveAll(); }
+  /// Keeps a clone of the object in the copy buffer.
+  void AddToCopyBuffer(GmObject* object) { copyBuffer_.AddMember(object); }
+
+  // Changes.
+  /// Puts the object on top of the page (which owns it from now on) and
+  /// announces it; with recordUndo the page is snapshotted first. An
+  /// object already on the page is refused (false).
+  bool AddObject(GmObject* object, BOOL recordUndo);
+  /// Takes a top-level object off the page into the discard set; listeners
+  /// hear the object, then null. Anything else is ignored.
+  void RemoveObject(GmObject* object, BOOL recordUndo);
+  /// Makes newGroup (holding page objects) one object on top of the page,
+  /// its members in their former stacking order.
+  void GroupObjects(GmGroup* newGroup);
+  /// Puts the group's members back on top of the page and discards it.
+  void UngroupObject(GmGroup* group);
+  void ShiftObject(GmObject* object, int direction) { root_.ShiftMember(object, direction); }
+  void MoveObjectToBottom(GmObject* object) { root_.MoveMemberToBottom(object); }
+  void MoveObjectToTop(GmObject* object) { root_.MoveMemberToTop(object); }
+  /// Announces a change; paint fills around a changed figure fill again.
   void ObjectChanged(GmObject* object);
-  /// Removes and discards everything, without notifications.
+  /// Discards everything, the snapshot and the copy buffer; no notifications.
   void Clear();
 
-  std::vector<GmObject*> GetObjects() const { return root_; }
-  bool Contains(const GmObject* object) const;
+  // Single-step undo.
+  /// Remembers the page as it is now, for Undo.
+  void TakeSnapshot();
+  /// Puts the page back as it was at the last snapshot (again, if asked
+  /// twice). Nothing happens when no snapshot was taken since the page was
+  /// cleared or read. No notifications: callers reset what keeps pointers.
+  void Undo();
+  bool CanUndo() const { return undoAvailable_; }
 
-  /// Offers the point to each object from the bottom up until one takes it.
-  GkPoint SnapPoint(GkPoint point) const;
+  // Hit tests, from the top down.
+  /// The object under the point; paint fills only when nothing else is near.
+  GmObject* HitTestObject(int x, int y) const;
+  GmObject* HitTestFigureLoose(int x, int y) const;
+  /// The side under the point of the figure found there.
+  BOOL FindSegment(int x, int y, std::vector<GkPoint>& out, GmObject** found) const;
 
+  // Drawing.
   /// Stores the drawing mode (1 screen, 8 export) and, given a surface,
   /// draws every object from the bottom up.
   void Draw(GkSurface* surface, int mode);
-  /// The mode figures draw in (1 on screen, 8 for export).
   int GetDrawMode() const { return drawMode_; }
+  void SetExporting(BOOL exporting) { exporting_ = exporting != 0; }
+  BOOL IsExporting() const { return exporting_ ? TRUE : FALSE; }
+
+  // Settings.
+  /// Offers the point to each object from the bottom up until one takes it.
+  GkPoint SnapPoint(GkPoint point);
+  /// Brings every object to the school type (2 junior high, 3 high school).
+  void SetSchoolType(int type);
+
+  // Persistence.
+  /// The page as the root group's data, without a class record. Reading
+  /// replaces the page only when the whole page was read.
+  void Serialize(GkArchive& ar);
+  /// A group's data; reading replaces the group's members only when all
+  /// were read.
+  void SerializeObject(GmGroup& group, GkArchive& ar);
 
  private:
-  std::vector<GmObject*> root_;
-  std::set<GmObject*> leaving_;  // objects whose removal is being announced
-  int drawMode_ = 1;
+  /// Refills the paint fills whose area the change of object touched.
+  void RefreshPaintFills(GmObject* object);
+  void InvalidateView(const GkRect& snapshotBounds, const GkRect& pageBounds) const;
+
+  GmGroup root_;
+  GmCopy copyBuffer_;
+  GmGroup snapshot_;
+  bool undoAvailable_ = false;
+  bool hasSnapshot_ = false;  // a snapshot exists since the page was last cleared or read
   GkEventReceiverList receivers_;
+  int drawMode_ = 1;
+  bool exporting_ = false;
+  std::set<GmObject*> leaving_;  // objects whose removal is being announced
 };

@@ -451,7 +451,7 @@ GkObject* GkArchive::ReadObject(const GkClassInfo* expected) {
   return ReadObjectImpl(expected, created);
 }
 
-void GkArchive::ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* expected) {
+void GkArchive::ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* expected, bool ownsElements) {
   const std::size_t start = loaded_.size();
   // Only elements this list created are its to delete: a back-reference
   // (to an earlier list element, or to an object read before) belongs to
@@ -465,6 +465,9 @@ void GkArchive::ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* e
       bool isNew = false;
       GkObject* obj = ReadObjectImpl(expected, isNew);
       if (isNew) created.push_back(std::unique_ptr<GkObject>(obj));
+      if (ownsElements && obj != nullptr && !isNew) {
+        throw GkArchiveException(GkArchiveError::kBadIndex, "an owned list refers to an object read before");
+      }
       items.push_back(obj);
     }
     out.reserve(out.size() + items.size());

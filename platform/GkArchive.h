@@ -168,8 +168,10 @@ class GkArchive {
   void WriteObjectList(const std::vector<GkObject*>& list);
   /// Appends the list to out only when the whole list was read; on failure
   /// the new objects it created are deleted and out is unchanged. Elements
-  /// that refer back to objects read before are never deleted here.
-  void ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* expected = nullptr);
+  /// that refer back to objects read before are never deleted here. A list
+  /// that owns its elements (a group's members) accepts no such element:
+  /// an object cannot belong to two owners (kBadIndex).
+  void ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* expected = nullptr, bool ownsElements = false);
 
  private:
   void Put(const void* data, std::size_t size) { stream_.Write(data, size); }

@@ -20,6 +20,8 @@ class GvView {
   virtual GkMapping GetPageMapping() const = 0;
   /// The visible client area in device pixels.
   virtual GkRect GetClientDeviceRect() const = 0;
+  /// Asks for a repaint of a device rectangle.
+  virtual void Invalidate(const GkRect& device) = 0;
   /// The background grid, or null for a view without one.
   virtual GkBackGroundGrid* GetGrid() { return nullptr; }
   /// The small embedded view that shows a single object.

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <vector>
 
 #include "platform/GkCp932.h"
 #include "platform/GkRegion.h"
@@ -27,7 +26,7 @@ QColor ToQColor(COLORREF c) {
 // right (or down), not always the last one as the platform does. Wide
 // strokes are filled outlines, so they are centred on the middle of
 // the vertex pixels to cover the same pixels on both sides.
-QPointF PixelCentre(const QPoint& p) { return QPointF(p.x(), p.y()); }
+QPointF PixelCentre(const QPoint& p) { return QPointF(p.x() + 0.5, p.y() + 0.5); }
 
 struct Stroke {
   QPen pen;
@@ -229,7 +228,8 @@ void GkPainterSurface::Rectangle(const GkRect& r) {
   const int b1 = t + box.height() - 1;
   if (stroke->wide) {
     d.UsePen(*stroke);
-    d.painter.drawPolygon(QPolygonF({PixelCentre({l, t}), PixelCentre({r1, t}), PixelCentre({r1, b1}), PixelCentre({l, b1})}));
+    d.painter.drawPolygon(
+        QPolygonF({PixelCentre({l, t}), PixelCentre({r1, t}), PixelCentre({r1, b1}), PixelCentre({l, b1})}));
   } else if (box.width() == 1 || box.height() == 1) {
     // The outline covers it all; stroking there and back would XOR itself away.
     d.painter.fillRect(box, stroke->pen.color());
@@ -262,7 +262,8 @@ void GkPainterSurface::PaintRegion(const GkRegion& region) {
   // The mapping is monotonic, so the region's disjoint rectangles stay
   // disjoint on the device and XOR touches each pixel once.
   for (const QRect& rect : GkQtRegion(region)) {
-    const QRect device = d.DeviceRect({rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()});
+    const QRect device =
+        d.DeviceRect({rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()});
     if (!device.isEmpty()) d.painter.fillRect(device, *brush);
   }
 }
@@ -278,7 +279,8 @@ void GkPainterSurface::SetPixel(GkPoint p, COLORREF color) {
 namespace {
 
 int FontPixelSize(const GkSurface& surface) {
-  const int height = surface.State().font.lfHeight == 0 ? GkFontResolver::kDefaultHeight : surface.State().font.lfHeight;
+  const int lfHeight = surface.State().font.lfHeight;
+  const int height = lfHeight == 0 ? GkFontResolver::kDefaultHeight : lfHeight;
   // Both signs of the height are taken as the pixel size for now.
   return std::max(1, std::abs(surface.LPtoDP(GkSize{0, height}).cy));
 }

@@ -10,9 +10,9 @@
 // bottom edges outside), along slanted edges possibly a pixel off it.
 //
 // Pens: null draws nothing; solid widths are page units scaled by the x
-// extent (0 or anything under two pixels is one pixel, which leaves out
-// one end pixel of a lone line; wider pens have round caps and joins);
-// dotted pens are one pixel. Brushes: null, solid, or an 8x8 pattern anchored at
+// extent (0, or a width that maps to one pixel or less, is one pixel,
+// which leaves out one end pixel of a lone line; wider pens have round
+// caps and joins); dotted pens are one pixel. Brushes: null, solid, or an 8x8 pattern anchored at
 // the device origin. XOR applies where the device supports raster
 // operations (images, not SVG or printers).
 

@@ -25,9 +25,9 @@ TEST_F(RoutingTest, ManagersStartModelViewControllerAndStopInReverse) {
   // The factory hears idle time and the selection hears the model.
   bool deleted = false;
   auto* object = new Doomed(deleted);
-  Model().GetDatabase().AddObject(object);
+  Model().GetDatabase().AddObject(object, FALSE);
   Controllers().GetSelection().Select(object);
-  Model().GetDatabase().RemoveObject(object);
+  Model().GetDatabase().RemoveObject(object, FALSE);
   EXPECT_EQ(Controllers().GetSelection().GetCount(), 0);
   EXPECT_FALSE(deleted);
   Views().Idle();

@@ -39,6 +39,7 @@ class FakeView : public GvView {
   std::unique_ptr<GkSurface> CreateClientSurface() override { return std::make_unique<GkNullSurface>(mapping); }
   GkMapping GetPageMapping() const override { return mapping; }
   GkRect GetClientDeviceRect() const override { return client; }
+  void Invalidate(const GkRect& device) override { invalidated.push_back(device); }
   GkBackGroundGrid* GetGrid() override { return &grid; }
   bool IsChildView() const override { return childView; }
   GkPoint GetCursorDevicePoint() const override { return cursor; }
@@ -52,6 +53,7 @@ class FakeView : public GvView {
   GkPoint cursor;
   std::vector<GkPoint> contextMenus;
   std::vector<int> prompts;
+  std::vector<GkRect> invalidated;
 };
 
 /// Logs every mouse event as Name(x,y).

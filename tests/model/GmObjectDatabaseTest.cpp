@@ -63,10 +63,10 @@ class DatabaseTest : public ::testing::Test {
 TEST_F(DatabaseTest, RemovingTellsTheObjectThenNullAndKeepsItAliveUntilIdle) {
   Marker* a = Make("a");
   Marker* b = Make("b");
-  Database().AddObject(a);
-  Database().AddObject(b);
+  Database().AddObject(a, FALSE);
+  Database().AddObject(b, FALSE);
   Database().ObjectChanged(a);
-  Database().RemoveObject(a);
+  Database().RemoveObject(a, FALSE);
   EXPECT_EQ(log, (std::vector<std::string>{"added a", "added b", "changed a", "removed a", "released a", "removed null"}));
   EXPECT_EQ(Database().GetObjects(), (std::vector<GmObject*>{b}));
   EXPECT_TRUE(GmModelManager::GetInstance().GetFactory().IsDiscarded(a));
@@ -78,28 +78,28 @@ TEST_F(DatabaseTest, RemovingTellsTheObjectThenNullAndKeepsItAliveUntilIdle) {
 
 TEST_F(DatabaseTest, RemovingAnObjectNotOnThePageDoesNothing) {
   Marker stranger("stranger", log);
-  Database().RemoveObject(&stranger);
-  Database().RemoveObject(nullptr);
+  Database().RemoveObject(&stranger, FALSE);
+  Database().RemoveObject(nullptr, FALSE);
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(DatabaseTest, ListenerThatRemovesTheObjectWhileToldIsSafe) {
   Marker* a = Make("a");
-  Database().AddObject(a);
+  Database().AddObject(a, FALSE);
   struct Remover : GmModelEventReceiver {
     void OnObjectRemoved(GmObject* o) override {
-      if (o) GmModelManager::GetInstance().GetDatabase().RemoveObject(o);
+      if (o) GmModelManager::GetInstance().GetDatabase().RemoveObject(o, FALSE);
     }
   } remover;
   Database().AddReceiver(&remover);
-  Database().RemoveObject(a);
+  Database().RemoveObject(a, FALSE);
   EXPECT_TRUE(Database().GetObjects().empty());
   Database().RemoveReceiver(&remover);
 }
 
 TEST_F(DatabaseTest, ClearDiscardsEverythingWithoutNotifications) {
-  Database().AddObject(Make("a"));
-  Database().AddObject(Make("b"));
+  Database().AddObject(Make("a"), FALSE);
+  Database().AddObject(Make("b"), FALSE);
   log.clear();
   GmModelManager::GetInstance().ClearModel();
   EXPECT_TRUE(Database().GetObjects().empty());
@@ -107,9 +107,9 @@ TEST_F(DatabaseTest, ClearDiscardsEverythingWithoutNotifications) {
 }
 
 TEST_F(DatabaseTest, SnapPointAsksObjectsFromTheBottomUntilOneTakesIt) {
-  Database().AddObject(Make("far", {5000, 5000}, 10));
-  Database().AddObject(Make("low", {100, 100}, 50));
-  Database().AddObject(Make("high", {120, 120}, 50));
+  Database().AddObject(Make("far", {5000, 5000}, 10), FALSE);
+  Database().AddObject(Make("low", {100, 100}, 50), FALSE);
+  Database().AddObject(Make("high", {120, 120}, 50), FALSE);
   EXPECT_EQ(Database().SnapPoint({110, 110}), (GkPoint{100, 100}));
   EXPECT_EQ(Database().SnapPoint({165, 165}), (GkPoint{120, 120}));
   EXPECT_EQ(Database().SnapPoint({3000, 3000}), (GkPoint{3000, 3000}));

@@ -62,7 +62,8 @@ GkRect InkBounds(const QImage& image, COLORREF background = kWhite) {
 bool SameBytes(const QImage& a, const QImage& b) {
   if (a.size() != b.size() || a.format() != b.format()) return false;
   for (int y = 0; y < a.height(); ++y) {
-    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.bytesPerLine())) != 0) return false;
+    const auto bytes = static_cast<std::size_t>(a.bytesPerLine());
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0) return false;
   }
   return true;
 }
@@ -140,7 +141,8 @@ TEST_F(QtSurfaceTest, XorDrawingTwiceRestoresEveryPixel) {
     // The alpha byte of RGB32 stays opaque while the drawing is shown.
     bool opaque = true;
     for (int y = 0; y < 80; ++y) {
-      for (int x = 0; x < 80; ++x) opaque = opaque && qAlpha(reinterpret_cast<const QRgb*>(surface.Image().constScanLine(y))[x]) == 255;
+      const auto* raw = reinterpret_cast<const QRgb*>(surface.Image().constScanLine(y));
+      for (int x = 0; x < 80; ++x) opaque = opaque && qAlpha(raw[x]) == 255;
     }
     EXPECT_TRUE(opaque);
     c.draw(surface);

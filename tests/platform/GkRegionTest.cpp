@@ -117,7 +117,7 @@ TEST(GkRegion, MovedFromRegionIsEmptyAndStillUsable) {
   GkRegion a = GkRegion::FromRect({0, 0, 10, 10});
   GkRegion b = std::move(a);
   EXPECT_TRUE(b.Contains({5, 5}));
-  EXPECT_TRUE(a.IsEmpty());  // NOLINT(bugprone-use-after-move): the state we guarantee
+  EXPECT_TRUE(a.IsEmpty());  // reading a moved-from region is allowed: it is empty
   EXPECT_FALSE(a.Contains({5, 5}));
   a.Unite(GkRegion::FromRect({20, 20, 30, 30}));
   EXPECT_TRUE(a.Contains({25, 25}));

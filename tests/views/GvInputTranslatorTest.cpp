@@ -120,7 +120,7 @@ TEST_F(InputTest, SnappingWithAltMovesPointsToFiguresFirstThenToTheGrid) {
       return TRUE;
     }
   };
-  Model().GetDatabase().AddObject(new Pin);
+  Model().GetDatabase().AddObject(new Pin, FALSE);
   view.grid.SetVisible(true);
   view.mapping.windowExt = {1, 1};  // one pixel, one unit, for exact points
 

@@ -1,0 +1,320 @@
+#include "model/GmGroup.h"
+
+#include <algorithm>
+
+#include "model/GmFigure.h"
+#include "model/GmModelManager.h"
+#include "platform/GkArchive.h"
+
+const GkClassInfo GmGroup::kClassInfo{"GmGroup", 100, &GmFigure::kClassInfo, []() -> GkObject* { return new GmGroup; }};
+
+namespace {
+
+GmObjectFactory& Factory() { return GmModelManager::GetInstance().GetFactory(); }
+
+GmFigureAttribute* AttributesOf(GmObject* object) { return dynamic_cast<GmFigureAttribute*>(object); }
+
+}  // namespace
+
+GmGroup::GmGroup() { SetCategory(kGroupCategory); }
+
+bool GmGroup::Index(const GmObject* object, std::size_t& index) const {
+  const auto it = std::find(members_.begin(), members_.end(), object);
+  index = static_cast<std::size_t>(it - members_.begin());
+  return it != members_.end();
+}
+
+GmObject* GmGroup::GetAt(int index) const {
+  return index >= 0 && index < GetCount() ? members_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool GmGroup::Contains(const GmObject* object) const {
+  std::size_t i;
+  return Index(object, i);
+}
+
+bool GmGroup::Holds(const GmObject* object) const {
+  if (object == this) return true;
+  for (GmObject* member : members_) {
+    if (member == object) return true;
+    if (const auto* group = dynamic_cast<const GmGroup*>(member); group != nullptr && group->Holds(object)) return true;
+  }
+  return false;
+}
+
+bool GmGroup::AddMember(GmObject* object) {
+  if (object == nullptr || Contains(object)) return false;
+  // A group inside itself would make every walk over it endless.
+  if (const auto* group = dynamic_cast<const GmGroup*>(object); group != nullptr && group->Holds(this)) return false;
+  members_.push_back(object);
+  return true;
+}
+
+void GmGroup::DetachMember(GmObject* object) {
+  std::size_t i;
+  if (Index(object, i)) members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void GmGroup::DetachAll() { members_.clear(); }
+
+void GmGroup::RemoveMember(GmObject* object) {
+  if (!Contains(object)) return;
+  if (auto* group = dynamic_cast<GmGroup*>(object)) group->RemoveAll();
+  DetachMember(object);
+  Factory().Discard(object);
+}
+
+void GmGroup::RemoveAll() {
+  std::vector<GmObject*> doomed;
+  doomed.swap(members_);
+  for (GmObject* member : doomed) {
+    if (auto* group = dynamic_cast<GmGroup*>(member)) group->RemoveAll();
+    Factory().Discard(member);
+  }
+}
+
+void GmGroup::TakeOver(GmGroup& other) {
+  RemoveAll();
+  GmObject::operator=(other);
+  members_.swap(other.members_);
+}
+
+void GmGroup::ShiftMember(GmObject* object, int direction) {
+  std::size_t i;
+  if (!Index(object, i)) return;
+  if (direction < 0) {
+    if (i == 0) return;
+    std::swap(members_[i], members_[i - 1]);
+  } else {
+    if (i + 1 == members_.size()) return;
+    std::swap(members_[i], members_[i + 1]);
+  }
+  object->Update();
+}
+
+void GmGroup::MoveMemberToBottom(GmObject* object) {
+  std::size_t i;
+  if (!Index(object, i)) return;
+  std::rotate(members_.begin(), members_.begin() + static_cast<std::ptrdiff_t>(i),
+              members_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  object->Update();
+}
+
+void GmGroup::MoveMemberToTop(GmObject* object) {
+  std::size_t i;
+  if (!Index(object, i)) return;
+  std::rotate(members_.begin() + static_cast<std::ptrdiff_t>(i), members_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+              members_.end());
+  object->Update();
+}
+
+std::vector<GmObject*> GmGroup::GetFigures() const {
+  std::vector<GmObject*> figures;
+  for (GmObject* member : members_) {
+    if (const auto* group = dynamic_cast<const GmGroup*>(member)) {
+      const std::vector<GmObject*> inner = group->GetFigures();
+      figures.insert(figures.end(), inner.begin(), inner.end());
+    } else if (member->GetCategory() == kFigureCategory) {
+      figures.push_back(member);
+    }
+  }
+  return figures;
+}
+
+void GmGroup::Serialize(GkArchive& ar) {
+  GmObject::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar.WriteObjectList(std::vector<GkObject*>(members_.begin(), members_.end()));
+    return;
+  }
+  // Members must be page objects, each owned by this group alone; the
+  // archive refuses anything else and deletes what it made on failure.
+  std::vector<GkObject*> read;
+  ar.ReadObjectList(read, &GmObject::kClassInfo, true);
+  for (GkObject* object : read) {
+    if (object == nullptr) continue;  // empty entries are dropped
+    auto* member = static_cast<GmObject*>(object);
+    member->RecalcBounds();
+    members_.push_back(member);
+  }
+}
+
+void GmGroup::SetHighlight(int state) {
+  for (GmObject* member : members_) member->SetHighlight(state);
+  GmObject::SetHighlight(state);
+}
+
+void GmGroup::AttachItem(const void* source) {
+  for (GmObject* member : members_) member->AttachItem(source);
+}
+
+void GmGroup::Draw(GkSurface* surface) {
+  for (GmObject* member : members_) member->Draw(surface);
+}
+
+void GmGroup::DrawMovePreview(int dx, int dy, GkSurface* surface) {
+  for (GmObject* member : members_) member->DrawMovePreview(dx, dy, surface);
+}
+
+void GmGroup::DrawScalePreview(int cx, int cy, float sx, float sy, GkSurface* surface) {
+  for (GmObject* member : members_) member->DrawScalePreview(cx, cy, sx, sy, surface);
+}
+
+void GmGroup::DrawRotatePreview(int cx, int cy, float angle, GkSurface* surface) {
+  for (GmObject* member : members_) member->DrawRotatePreview(cx, cy, angle, surface);
+}
+
+GmObject* GmGroup::Clone(GmObject* /*source*/) {
+  GmGroup* copy = Factory().CreateGroup(0);
+  for (GmObject* member : members_) copy->AddMember(member->Clone(member));
+  copy->Update();
+  return copy;
+}
+
+template <typename Predicate>
+BOOL GmGroup::Every(Predicate predicate) {
+  return std::all_of(members_.begin(), members_.end(), predicate) ? TRUE : FALSE;
+}
+
+BOOL GmGroup::CanMove() { return Every([](GmObject* m) { return m->CanMove(); }); }
+BOOL GmGroup::CanScale() { return Every([](GmObject* m) { return m->CanScale(); }); }
+BOOL GmGroup::CanRotate() { return Every([](GmObject* m) { return m->CanRotate(); }); }
+BOOL GmGroup::CanReflect() { return Every([](GmObject* m) { return m->CanReflect(); }); }
+BOOL GmGroup::IsInRect(const GkRect* rect) { return Every([rect](GmObject* m) { return m->IsInRect(rect); }); }
+
+void GmGroup::Move(int dx, int dy) {
+  for (GmObject* member : members_) member->Move(dx, dy);
+  GmObject::Move(dx, dy);
+}
+
+void GmGroup::Scale(int cx, int cy, float sx, float sy) {
+  for (GmObject* member : members_) member->Scale(cx, cy, sx, sy);
+  GmObject::Scale(cx, cy, sx, sy);
+}
+
+void GmGroup::Rotate(int cx, int cy, float angle) {
+  for (GmObject* member : members_) member->Rotate(cx, cy, angle);
+  GmObject::Rotate(cx, cy, angle);
+}
+
+void GmGroup::Reflect(const GkPoint* p1, const GkPoint* p2) {
+  for (GmObject* member : members_) member->Reflect(p1, p2);
+}
+
+template <typename Predicate>
+BOOL GmGroup::AnyInside(int x, int y, Predicate predicate) {
+  if (!HitTestBounds(x, y)) return FALSE;
+  return std::any_of(members_.begin(), members_.end(), predicate) ? TRUE : FALSE;
+}
+
+BOOL GmGroup::HitTest(int x, int y) {
+  return AnyInside(x, y, [x, y](GmObject* m) { return m->HitTest(x, y); });
+}
+BOOL GmGroup::HitTestArea(int x, int y) {
+  return AnyInside(x, y, [x, y](GmObject* m) { return m->HitTestArea(x, y); });
+}
+BOOL GmGroup::HitTestOutline(int x, int y) {
+  return AnyInside(x, y, [x, y](GmObject* m) { return m->HitTestOutline(x, y); });
+}
+BOOL GmGroup::HitTestLoose(int x, int y) {
+  return AnyInside(x, y, [x, y](GmObject* m) { return m->HitTestLoose(x, y); });
+}
+
+BOOL GmGroup::HitTestBounds(int x, int y) {
+  Bounds().NormalizeRect();
+  return GetBounds().PtInRect({x, y}) ? TRUE : FALSE;
+}
+
+void GmGroup::RecalcBounds() {
+  GkRect box;
+  for (GmObject* member : members_) box.UnionRect(box, member->GetBounds());
+  box.NormalizeRect();
+  Bounds() = box;
+}
+
+BOOL GmGroup::SnapPoint(GkPoint* point) {
+  for (GmObject* member : members_) {
+    if (member->SnapPoint(point)) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL GmGroup::HasFigureAttributes() {
+  for (GmObject* figure : GetFigures()) {
+    GmFigureAttribute* attributes = AttributesOf(figure);
+    if (attributes == nullptr || !attributes->HasFigureAttributes()) return FALSE;
+  }
+  return TRUE;
+}
+
+namespace {
+
+template <typename Has>
+BOOL AllMembersHave(const std::vector<GmObject*>& members, Has has) {
+  if (members.empty()) return FALSE;
+  for (GmObject* member : members) {
+    GmFigureAttribute* attributes = AttributesOf(member);
+    if (attributes == nullptr || !has(*attributes)) return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+template <typename Setter>
+BOOL GmGroup::SetOnAll(Setter setter) {
+  bool all = true;
+  for (GmObject* member : members_) {
+    GmFigureAttribute* attributes = AttributesOf(member);
+    if (attributes == nullptr || !setter(*attributes)) all = false;
+  }
+  return all ? TRUE : FALSE;
+}
+
+template <typename T, typename Getter>
+BOOL GmGroup::Common(T* out, Getter getter) {
+  bool first = true;
+  bool same = true;
+  for (GmObject* member : members_) {
+    GmFigureAttribute* attributes = AttributesOf(member);
+    T value{};
+    if (attributes == nullptr || !getter(*attributes, &value)) return FALSE;
+    if (first) {
+      *out = value;
+      first = false;
+    } else if (value != *out) {
+      same = false;
+    }
+  }
+  return !first && same ? TRUE : FALSE;
+}
+
+BOOL GmGroup::HasFillColor() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasFillColor(); }); }
+BOOL GmGroup::HasLineStyle() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasLineStyle(); }); }
+BOOL GmGroup::HasLineWidth() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasLineWidth(); }); }
+BOOL GmGroup::HasLineColor() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasLineColor(); }); }
+BOOL GmGroup::HasFillPattern() {
+  return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasFillPattern(); });
+}
+
+BOOL GmGroup::SetFillColor(COLORREF c) { return SetOnAll([c](GmFigureAttribute& a) { return a.SetFillColor(c); }); }
+BOOL GmGroup::SetLineStyle(int s) { return SetOnAll([s](GmFigureAttribute& a) { return a.SetLineStyle(s); }); }
+BOOL GmGroup::SetLineWidth(int w) { return SetOnAll([w](GmFigureAttribute& a) { return a.SetLineWidth(w); }); }
+BOOL GmGroup::SetLineColor(COLORREF c) { return SetOnAll([c](GmFigureAttribute& a) { return a.SetLineColor(c); }); }
+BOOL GmGroup::SetFillPattern(int p) { return SetOnAll([p](GmFigureAttribute& a) { return a.SetFillPattern(p); }); }
+
+BOOL GmGroup::GetFillColor(COLORREF* out) {
+  return Common(out, [](GmFigureAttribute& a, COLORREF* v) { return a.GetFillColor(v); });
+}
+BOOL GmGroup::GetLineStyle(int* out) {
+  return Common(out, [](GmFigureAttribute& a, int* v) { return a.GetLineStyle(v); });
+}
+BOOL GmGroup::GetLineWidth(int* out) {
+  return Common(out, [](GmFigureAttribute& a, int* v) { return a.GetLineWidth(v); });
+}
+BOOL GmGroup::GetLineColor(COLORREF* out) {
+  return Common(out, [](GmFigureAttribute& a, COLORREF* v) { return a.GetLineColor(v); });
+}
+BOOL GmGroup::GetFillPattern(int* out) {
+  return Common(out, [](GmFigureAttribute& a, int* v) { return a.GetFillPattern(v); });
+}

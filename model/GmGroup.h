@@ -1,0 +1,106 @@
+#pragma once
+// An ordered set of page objects that acts as one: the page itself, user
+// groups, the selection and the undo snapshot. The order is the stacking
+// order, first at the bottom. A group does not own its members' lifetime
+// in the sense of deleting them: removed members go to the factory's
+// discard set, and destroying a group deletes nothing.
+
+#include <vector>
+
+#include "model/GmFigureAttribute.h"
+#include "model/GmObject.h"
+
+class GmGroup : public GmObject, public GmFigureAttribute {
+  GK_DECLARE_CLASS()
+
+ public:
+  GmGroup();
+  ~GmGroup() override = default;
+
+  /// Appends at the top. Null, an object already in the group, and the
+  /// group itself or a group holding it are refused (false).
+  virtual bool AddMember(GmObject* object);
+  /// Takes the member out of the list; nothing else.
+  virtual void DetachMember(GmObject* object);
+  virtual void DetachAll();
+  /// Takes a direct member out and discards it (a group emptied first).
+  /// Anything else is ignored.
+  virtual void RemoveMember(GmObject* object);
+  /// Discards every member (groups emptied first) and empties the list.
+  virtual void RemoveAll();
+  /// Discards this group's members, then takes over other's placement and
+  /// members; other is left empty.
+  void TakeOver(GmGroup& other);
+  /// One step toward the bottom (direction < 0) or the top; nothing at the end.
+  virtual void ShiftMember(GmObject* object, int direction);
+  virtual void MoveMemberToBottom(GmObject* object);
+  virtual void MoveMemberToTop(GmObject* object);
+
+  int GetCount() const { return static_cast<int>(members_.size()); }
+  GmObject* GetAt(int index) const;
+  bool IsEmpty() const { return members_.empty(); }
+  /// Direct members only.
+  bool Contains(const GmObject* object) const;
+  /// True when object is this group or lies somewhere inside it.
+  bool Holds(const GmObject* object) const;
+  const std::vector<GmObject*>& GetMembers() const { return members_; }
+  /// Every figure inside, descending into member groups (which are not listed).
+  std::vector<GmObject*> GetFigures() const;
+
+  // GmObject, forwarded to the members as a whole.
+  void Serialize(GkArchive& ar) override;
+  void SetHighlight(int state) override;
+  void AttachItem(const void* source) override;
+  void Draw(GkSurface* surface) override;
+  void DrawMovePreview(int dx, int dy, GkSurface* surface) override;
+  void DrawScalePreview(int cx, int cy, float sx, float sy, GkSurface* surface) override;
+  void DrawRotatePreview(int cx, int cy, float angle, GkSurface* surface) override;
+  GmObject* Clone(GmObject* source) override;
+  BOOL CanMove() override;
+  void Move(int dx, int dy) override;
+  BOOL CanScale() override;
+  void Scale(int cx, int cy, float sx, float sy) override;
+  BOOL CanRotate() override;
+  void Rotate(int cx, int cy, float angle) override;
+  BOOL CanReflect() override;
+  void Reflect(const GkPoint* p1, const GkPoint* p2) override;
+  BOOL HitTest(int x, int y) override;
+  BOOL HitTestArea(int x, int y) override;
+  BOOL HitTestBounds(int x, int y) override;
+  BOOL HitTestOutline(int x, int y) override;
+  BOOL HitTestLoose(int x, int y) override;
+  BOOL IsInRect(const GkRect* rect) override;
+  void RecalcBounds() override;
+  BOOL SnapPoint(GkPoint* point) override;
+
+  // The members' attributes as one: the same value everywhere, or none.
+  BOOL HasFillColor() override;
+  BOOL SetFillColor(COLORREF c) override;
+  BOOL GetFillColor(COLORREF* out) override;
+  BOOL HasLineStyle() override;
+  BOOL SetLineStyle(int style) override;
+  BOOL GetLineStyle(int* out) override;
+  BOOL HasLineWidth() override;
+  BOOL SetLineWidth(int width) override;
+  BOOL GetLineWidth(int* out) override;
+  BOOL HasLineColor() override;
+  BOOL SetLineColor(COLORREF c) override;
+  BOOL GetLineColor(COLORREF* out) override;
+  BOOL HasFigureAttributes() override;
+  BOOL HasFillPattern() override;
+  BOOL SetFillPattern(int bitmapId) override;
+  BOOL GetFillPattern(int* out) override;
+
+ private:
+  template <typename Predicate>
+  BOOL Every(Predicate predicate);
+  template <typename Predicate>
+  BOOL AnyInside(int x, int y, Predicate predicate);
+  template <typename T, typename Getter>
+  BOOL Common(T* out, Getter getter);
+  template <typename Setter>
+  BOOL SetOnAll(Setter setter);
+  bool Index(const GmObject* object, std::size_t& index) const;
+
+  std::vector<GmObject*> members_;
+};
