@@ -10,6 +10,8 @@ class GmDocument;
 
 class GmModelManager : public GkSingleton<GmModelManager> {
  public:
+  GmModelManager();
+
   GmObjectFactory& GetFactory() { return factory_; }
   GmObjectDatabase& GetDatabase() { return database_; }
 

@@ -7,6 +7,8 @@
 
 #include "platform/GkGeometry.h"
 
+class QRegion;
+
 class GkRegion {
  public:
   GkRegion();
@@ -31,6 +33,9 @@ class GkRegion {
   GkRect GetBoundingBox() const;
 
  private:
+  // The painting surfaces walk the region's rectangles.
+  friend const QRegion& GkQtRegion(const GkRegion& region);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

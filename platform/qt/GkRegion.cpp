@@ -191,22 +191,6 @@ GkRect GkRegion::GetBoundingBox() const {
   return {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
 }
 
-// GkRegion.h keeps its representation private and declares no friend; the
-// painter surfaces still have to walk the rectangles. Explicit template
-// instantiation is exempt from access checking, which lets this one
-// accessor reach the member without widening the public interface.
-namespace {
-
-template <auto kMember>
-struct ImplAccess {
-  friend const auto& ImplPointer(const GkRegion& region) { return region.*kMember; }
-};
-template struct ImplAccess<&GkRegion::impl_>;
-const auto& ImplPointer(const GkRegion& region);
-
-}  // namespace
-
 const QRegion& GkQtRegion(const GkRegion& region) {
-  const auto& impl = ImplPointer(region);
-  return impl ? impl->region : EmptyRegion();
+  return region.impl_ ? region.impl_->region : EmptyRegion();
 }
