@@ -87,7 +87,7 @@ void GmObjectDatabase::GroupObjects(GmGroup* newGroup) {
   if (newGroup == nullptr || !AddObject(newGroup, TRUE)) return;
   const std::vector<GmObject*> former = newGroup->GetMembers();
   newGroup->DetachAll();
-  for (GmObject* member : root_.GetMembers()) {
+  for (GmObject* member : std::vector<GmObject*>(root_.GetMembers())) {
     if (member == newGroup || std::find(former.begin(), former.end(), member) == former.end()) continue;
     newGroup->AddMember(member);
     root_.DetachMember(member);

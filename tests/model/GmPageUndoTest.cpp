@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "../common/RoutingTestKit.h"
+#include "../common/TestFigures.h"
+#include "../common/TestObject.h"
+#include "model/GmModelEventReceiver.h"
+#include "model/GmObjectDatabase.h"
+
+namespace {
+
+class PageTest : public RoutingTest {
+ protected:
+  void SetUp() override { RegisterTestFigures(); }
+  GmObjectDatabase& Page() { return Model().GetDatabase(); }
+  /// A box with its bounds worked out, as every figure has once a tool
+  /// has given it its geometry.
+  TestBox* Box(const std::string& name, GkRect r = {0, 0, 1000, 1000}) {
+    auto* box = new TestBox(name, r);
+    box->Update();
+    return box;
+  }
+  /// The page as names, groups as [members].
+  static std::string Describe(const std::vector<GmObject*>& objects) {
+    std::string text;
+    for (GmObject* o : objects) {
+      if (!text.empty()) text += ",";
+      if (const auto* g = dynamic_cast<GmGroup*>(o)) {
+        text += "[" + Describe(g->GetMembers()) + "]";
+      } else {
+        text += static_cast<TestBox*>(o)->name;
+      }
+    }
+    return text;
+  }
+  std::string PageText() { return Describe(Page().GetObjects()); }
+  void AddAll(std::initializer_list<const char*> names) {
+    for (const char* n : names) Page().AddObject(Box(n), FALSE);
+  }
+  TestBox* Find(const std::string& name) {
+    for (GmObject* o : Page().GetObjects()) {
+      if (auto* box = dynamic_cast<TestBox*>(o); box != nullptr && box->name == name) return box;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(PageTest, GroupingKeepsStackingOrderAndUndoBringsThePageBack) {
+  AddAll({"A", "B", "C", "D"});
+  GmGroup* g = Model().GetFactory().CreateGroup(0);
+  g->AddMember(Find("D"));
+  g->AddMember(Find("B"));
+  Page().GroupObjects(g);
+  EXPECT_EQ(PageText(), "A,C,[B,D]");
+  EXPECT_TRUE(Page().CanUndo());
+  Page().Undo();
+  EXPECT_EQ(PageText(), "A,B,C,D");
+  EXPECT_FALSE(Page().CanUndo());
+}
+
+TEST_F(PageTest, UngroupPutsMembersOnTopAndUndoRestoresTheGroup) {
+  AddAll({"A", "B", "C"});
+  GmGroup* g = Model().GetFactory().CreateGroup(0);
+  g->AddMember(Find("A"));
+  g->AddMember(Find("B"));
+  Page().GroupObjects(g);
+  ASSERT_EQ(PageText(), "C,[A,B]");
+  Page().UngroupObject(g);
+  EXPECT_EQ(PageText(), "C,A,B");
+  Page().Undo();
+  EXPECT_EQ(PageText(), "C,[A,B]");
+}
+
+TEST_F(PageTest, UndoOfAnAddRemovesItAndASecondUndoRestoresTheSameAgain) {
+  AddAll({"A"});
+  Page().AddObject(Box("B"), TRUE);
+  EXPECT_EQ(PageText(), "A,B");
+  Page().Undo();
+  EXPECT_EQ(PageText(), "A");
+  Page().AddObject(Box("C"), FALSE);
+  Page().Undo();
+  EXPECT_EQ(PageText(), "A");
+}
+
+TEST_F(PageTest, AnEmptyPageIsAStateToGoBackTo) {
+  // Without snapshotting the empty page, Undo would bring back A.
+  TestBox* a = Box("A");
+  Page().AddObject(a, TRUE);
+  Page().RemoveObject(a, TRUE);
+  Page().AddObject(Box("B"), TRUE);
+  Page().Undo();
+  EXPECT_EQ(PageText(), "");
+}
+
+TEST_F(PageTest, AFailedSnapshotMakesUndoUnavailableAndLeavesThePage) {
+  AddAll({"A"});
+  Page().AddObject(Box("B"), TRUE);  // a good snapshot first
+  TestBox* bad = Box("bad");
+  bad->poisoned = true;
+  Page().AddObject(bad, FALSE);
+  Page().AddObject(Box("C"), TRUE);  // this snapshot cannot be read back
+  EXPECT_FALSE(Page().CanUndo());
+  Page().Undo();
+  EXPECT_EQ(PageText(), "A,B,bad,C");
+}
+
+TEST_F(PageTest, UndoAfterClearOrReadingDoesNothing) {
+  Page().AddObject(Box("A"), TRUE);
+  Page().Clear();
+  Page().AddObject(Box("B"), FALSE);
+  Page().Undo();
+  EXPECT_EQ(PageText(), "B");
+
+  GkMemoryStream stream;
+  {
+    GkArchive out(stream, GkArchive::kStoring);
+    Page().Serialize(out);
+  }
+  Page().AddObject(Box("C"), TRUE);
+  stream.Rewind();
+  GkArchive in(stream, GkArchive::kLoading);
+  Page().Serialize(in);
+  EXPECT_EQ(PageText(), "B");
+  Page().Undo();
+  EXPECT_EQ(PageText(), "B");
+}
+
+TEST_F(PageTest, RestoredObjectsAreUpdated) {
+  struct Counter : GmModelEventReceiver {
+    void OnObjectChanged(GmObject*) override { ++changes; }
+    int changes = 0;
+  } counter;
+  Page().AddObject(Box("A", {100, 100, 300, 300}), FALSE);
+  Page().AddObject(Box("B"), TRUE);
+  Page().AddReceiver(&counter);
+  Page().Undo();
+  EXPECT_EQ(counter.changes, 1);
+  EXPECT_EQ(Find("A")->GetBounds(), (GkRect{75, 75, 325, 325}));
+  Page().RemoveReceiver(&counter);
+}
+
+TEST_F(PageTest, UndoRepaintsWhatItChangesInTheView) {
+  FakeView view;
+  view.mapping = TenUnitsPerPixel();
+  Views().SetActiveView(&view);
+  Page().AddObject(Box("A", {1000, 1000, 2000, 2000}), TRUE);
+  Page().Undo();
+  ASSERT_EQ(view.invalidated.size(), 2u);
+  // The empty snapshot has no bounds; the page had A, 200 units around it.
+  EXPECT_EQ(view.invalidated[0], (GkRect{-200, -200, 200, 200}));
+  EXPECT_EQ(view.invalidated[1], (GkRect{78, 78, 223, 223}));
+}
+
+TEST_F(PageTest, ReadingABrokenPageLeavesThePageAsItWas) {
+  AddAll({"A"});
+  TestBox* bad = Box("bad");
+  bad->poisoned = true;
+  Page().AddObject(bad, FALSE);
+  GkMemoryStream stream;
+  {
+    GkArchive out(stream, GkArchive::kStoring);
+    Page().Serialize(out);
+  }
+  Page().RemoveObject(bad, FALSE);
+  stream.Rewind();
+  GkArchive in(stream, GkArchive::kLoading);
+  EXPECT_THROW(Page().Serialize(in), GkArchiveException);
+  EXPECT_EQ(PageText(), "A");
+}
+
+TEST_F(PageTest, ObjectsCannotBeAddedTwiceOrFromInsideAGroup) {
+  TestBox* a = Box("A");
+  EXPECT_TRUE(Page().AddObject(a, FALSE));
+  EXPECT_FALSE(Page().AddObject(a, FALSE));
+  GmGroup* g = Model().GetFactory().CreateGroup(0);
+  g->AddMember(a);
+  Page().GroupObjects(g);
+  EXPECT_FALSE(Page().AddObject(a, FALSE));  // inside g now
+  Page().RemoveObject(a, FALSE);             // not a top-level object: ignored
+  EXPECT_FALSE(Model().GetFactory().IsDiscarded(a));
+  EXPECT_EQ(PageText(), "[A]");
+}
+
+TEST_F(PageTest, PaintFillsArePickedOnlyWhenNothingElseIsNear) {
+  auto* fill = new TestPaint("fill", {0, 0, 10000, 10000});
+  fill->Update();
+  Page().AddObject(Box("line", {0, 5000, 4000, 5000}), FALSE);
+  Page().AddObject(fill, FALSE);  // on top of the line
+  EXPECT_EQ(Page().HitTestObject(2000, 5040), Find("line"));  // near the line, on the fill
+  EXPECT_EQ(Page().HitTestObject(8000, 8000), fill);
+  EXPECT_EQ(Page().HitTestObject(12000, 12000), nullptr);
+}
+
+TEST_F(PageTest, ChangingAFigureRefillsThePaintAroundItButNotTheOtherWay) {
+  auto* fill = new TestPaint("fill", {0, 0, 5000, 5000});
+  auto* far = new TestPaint("far", {20000, 20000, 20500, 20500});
+  Page().AddObject(fill, FALSE);
+  Page().AddObject(far, FALSE);
+  TestBox* box = Box("box", {1000, 1000, 2000, 2000});
+  Page().AddObject(box, FALSE);
+  box->Update();
+  fill->updates = far->updates = 0;
+  box->Move(100, 0);
+  EXPECT_EQ(fill->updates, 1);
+  EXPECT_EQ(far->updates, 0);
+  fill->updates = 0;
+  far->Move(-19000, -19000);  // now overlapping fill, but fills do not refill fills
+  EXPECT_EQ(fill->updates, 0);
+}
+
+TEST_F(PageTest, DiscardingDuringIdleDeletionIsFollowedThrough) {
+  struct Chained : TestObject {
+    explicit Chained(GmObject* next) : next(next) {}
+    ~Chained() override {
+      if (next) GmModelManager::GetInstance().GetFactory().Discard(next);
+    }
+    GmObject* next;
+  };
+  bool lastDeleted = false;
+  struct Last : TestObject {
+    explicit Last(bool& flag) : flag(flag) {}
+    ~Last() override { flag = true; }
+    bool& flag;
+  };
+  Model().GetFactory().Discard(new Chained(new Last(lastDeleted)));
+  Model().GetFactory().OnIdle();
+  EXPECT_TRUE(lastDeleted);
+}
+
+}  // namespace
