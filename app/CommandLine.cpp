@@ -11,6 +11,7 @@ void PrintUsage(std::ostream& out) {
          "  Opens the editor, with the file if one is given.\n"
          "\n"
          "Options:\n"
+         "  --dump FILE print the document FILE as JSON and exit (1 if it cannot be read)\n"
          "  --version   print the version and exit\n"
          "  --help      print this help and exit\n";
 }
@@ -21,19 +22,28 @@ bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 LaunchRequest ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   LaunchRequest request;
-  for (const std::string& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--dump") {
+      if (i + 1 >= args.size()) {
+        err << "plotwise: --dump needs a file\n";
+        return {true, 2, {}, {}};
+      }
+      request.dumpPath = args[++i];
+      continue;
+    }
     if (arg == "--version") {
       out << "plotwise " << kPlotwiseVersion << "\n";
-      return {true, 0, {}};
+      return {true, 0, {}, {}};
     }
     if (IsHelp(arg)) {
       PrintUsage(out);
-      return {true, 0, {}};
+      return {true, 0, {}, {}};
     }
     if (arg.rfind("--", 0) == 0) {
       err << "plotwise: unknown option " << arg << "\n";
       PrintUsage(err);
-      return {true, 2, {}};
+      return {true, 2, {}, {}};
     }
     if (arg.size() > 1 && arg[0] == '-') continue;  // the window toolkit's own options
     request.files.push_back(arg);

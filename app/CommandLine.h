@@ -12,6 +12,8 @@ struct LaunchRequest {
   int exitCode = 0;
   /// Files named on the command line, for the window to open.
   std::vector<std::string> files;
+  /// --dump: write this document as JSON and exit.
+  std::string dumpPath;
 };
 
 /// Reads the arguments (without the program name). Prints the version,

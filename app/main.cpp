@@ -6,6 +6,7 @@
 
 #include "app/AppLifecycle.h"
 #include "app/CommandLine.h"
+#include "app/DocumentDump.h"
 #include "app/MainWindow.h"
 #include "platform/GkMessage.h"
 #include "platform/qt/GkQtKeyState.h"
@@ -46,5 +47,6 @@ int RunEditor(int argc, char** argv) {
 int main(int argc, char** argv) {
   const LaunchRequest request = ParseCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
   if (request.done) return request.exitCode;
+  if (!request.dumpPath.empty()) return DumpDocumentFile(request.dumpPath, std::cout);
   return RunEditor(argc, argv);
 }

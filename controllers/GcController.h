@@ -2,6 +2,12 @@
 // A tool. While it is the active controller it receives the view's input,
 // draws its own feedback and answers menu commands. Controllers join the
 // listener lists they need in Activate and leave them in Deactivate.
+//
+// Each controller carries a command map: the commands it offers and the
+// controller each one makes active. The map does not own the controllers;
+// the controller table does.
+
+#include <map>
 
 #include "platform/GkTypes.h"
 
@@ -22,10 +28,23 @@ class GcController {
   /// The controller stops being the active one.
   virtual void Deactivate() {}
   /// Sets the enabled and checked state of a command; false if not handled.
-  virtual bool OnUpdateCommand(UINT /*id*/, GkCmdUI*) { return false; }
-  /// Executes a command; false if not handled.
-  virtual bool OnCommand(UINT /*id*/) { return false; }
+  /// By default: a command of the map is enabled, unchecked and handled
+  /// when its controller may become active; otherwise unhandled.
+  virtual bool OnUpdateCommand(UINT id, GkCmdUI* cmdUI);
+  /// Executes a command; false if not handled. By default a command of the
+  /// map makes its controller the active one, if that controller is enabled.
+  virtual bool OnCommand(UINT id);
   /// Whether right-button presses go to the controller instead of opening
   /// the context menu.
   virtual bool HandlesRightButton() { return false; }
+
+  /// Binds a command to the controller it activates. The first binding of
+  /// a number wins, so a derived tool cannot rebind what its base bound;
+  /// a null controller (a kind nobody makes) binds nothing.
+  void RegisterCommand(UINT id, GcController* controller);
+  /// The controller a command activates, or null.
+  GcController* GetCommandTarget(UINT id) const;
+
+ private:
+  std::map<UINT, GcController*> commandMap_;
 };

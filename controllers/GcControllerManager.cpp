@@ -16,6 +16,23 @@ void GcControllerManager::AddReceiver(GcControllerEventReceiver* receiver) { rec
 void GcControllerManager::RemoveReceiver(GcControllerEventReceiver* receiver) { receivers_.Remove(receiver); }
 
 void GcControllerManager::SetController(GcController* controller) {
+  if (switching_) {
+    // Switching now would deactivate a controller still inside Activate and
+    // announce the wrong one as active afterwards.
+    deferred_ = controller;
+    hasDeferred_ = true;
+    return;
+  }
+  switching_ = true;
+  Switch(controller);
+  while (hasDeferred_) {
+    hasDeferred_ = false;
+    Switch(deferred_);
+  }
+  switching_ = false;
+}
+
+void GcControllerManager::Switch(GcController* controller) {
   receivers_.Broadcast(&GcControllerEventReceiver::OnControllerChanging, active_);
   if (active_ != nullptr) {
     pending_ = controller;
@@ -34,7 +51,7 @@ void GcControllerManager::NotifyGuidanceChanged(GcController* controller) {
 }
 
 bool GcControllerManager::OnUpdateCommand(UINT id, GkCmdUI* cmdUI) {
-  return active_ != nullptr && active_->OnUpdateCommand(id, cmdUI);
+  return active_ != nullptr && cmdUI != nullptr && active_->OnUpdateCommand(id, cmdUI);
 }
 
 bool GcControllerManager::OnCommand(UINT id) { return active_ != nullptr && active_->OnCommand(id); }
@@ -76,7 +93,7 @@ void GcControllerManager::Stop() {
   SetController(nullptr);
   table_.Clear();
   // The table has deleted every controller: forget them.
-  pending_ = previous_ = nullptr;
+  pending_ = previous_ = deferred_ = nullptr;
   GmModelManager::GetInstance().GetDatabase().RemoveReceiver(&selection_);
 }
 

@@ -36,6 +36,8 @@ class GcControllerManager : public GkSingleton<GcControllerManager> {
   GcControllerTable& GetControllerTable() { return table_; }
   GcSelection& GetSelection() { return selection_; }
   GcController* GetActiveController() const { return active_; }
+  /// The kind of the active controller, or 0 (none, or not the table's).
+  int GetActiveKind() const { return table_.GetKind(active_); }
   /// The target of the running or last switch away from a controller.
   GcController* GetPendingController() const { return pending_; }
   /// The controller last switched away from.
@@ -47,12 +49,16 @@ class GcControllerManager : public GkSingleton<GcControllerManager> {
   /// Makes controller (possibly null) the active one: listeners hear the
   /// outgoing one, it is deactivated, the new one activated, listeners hear
   /// the incoming one. Selecting the active controller re-activates it.
+  /// Asked during a switch (a one-shot tool returning to the selection
+  /// tool from its Activate), the switch follows once the running one has
+  /// told its listeners; the last such request wins.
   void SetController(GcController* controller);
   /// Switches to the selection tool.
   void SelectNeutral();
   void NotifyGuidanceChanged(GcController* controller);
 
-  /// Forwarded to the active controller; false without one.
+  /// Forwarded to the active controller; false without one (or without a
+  /// command-UI object to update).
   bool OnUpdateCommand(UINT id, GkCmdUI* cmdUI);
   bool OnCommand(UINT id);
 
@@ -66,10 +72,15 @@ class GcControllerManager : public GkSingleton<GcControllerManager> {
   void ResetForDocument();
 
  private:
+  void Switch(GcController* controller);
+
   GcControllerTable table_;
   GcSelection selection_;
   GkEventReceiverList receivers_;
   GcController* pending_ = nullptr;
   GcController* active_ = nullptr;
   GcController* previous_ = nullptr;
+  bool switching_ = false;
+  bool hasDeferred_ = false;
+  GcController* deferred_ = nullptr;
 };

@@ -139,6 +139,12 @@ void GmGroup::Serialize(GkArchive& ar) {
   }
 }
 
+void GmGroup::DeleteUnclaimed() {
+  for (GmObject* member : members_) member->DeleteUnclaimed();
+  members_.clear();
+  delete this;
+}
+
 void GmGroup::SetHighlight(int state) {
   for (GmObject* member : members_) member->SetHighlight(state);
   GmObject::SetHighlight(state);

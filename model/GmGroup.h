@@ -49,6 +49,8 @@ class GmGroup : public GmObject, public GmFigureAttribute {
 
   // GmObject, forwarded to the members as a whole.
   void Serialize(GkArchive& ar) override;
+  /// A group read in a failed read owns the members read with it.
+  void DeleteUnclaimed() override;
   void SetHighlight(int state) override;
   void AttachItem(const void* source) override;
   void Draw(GkSurface* surface) override;

@@ -31,7 +31,10 @@ void GmObject::Serialize(GkArchive& ar) {
 void GmObject::SetHighlight(int state) {
   highlight_ = state;
   if (state == 0) highlightPoint_ = {};
+  GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
+  page.BeginCosmeticChange();
   Update();
+  page.EndCosmeticChange();
 }
 
 void GmObject::Move(int dx, int dy) {

@@ -83,6 +83,12 @@ class GmObjectDatabase {
   void SetExporting(BOOL exporting) { exporting_ = exporting != 0; }
   BOOL IsExporting() const { return exporting_ ? TRUE : FALSE; }
 
+  /// A change only of how an object looks (a hover highlight), which is no
+  /// change of the page's content; nested calls count.
+  void BeginCosmeticChange() { ++cosmetic_; }
+  void EndCosmeticChange() { --cosmetic_; }
+  bool IsCosmeticChange() const { return cosmetic_ > 0; }
+
   // Settings.
   /// Offers the point to each object from the bottom up until one takes it.
   GkPoint SnapPoint(GkPoint point);
@@ -110,5 +116,6 @@ class GmObjectDatabase {
   GkEventReceiverList receivers_;
   int drawMode_ = 1;
   bool exporting_ = false;
+  int cosmetic_ = 0;
   std::set<GmObject*> leaving_;  // objects whose removal is being announced
 };

@@ -12,6 +12,14 @@
 
 namespace {
 
+// New objects of a failed read go with everything they read themselves.
+struct UnclaimedDeleter {
+  void operator()(GkObject* object) const {
+    if (object != nullptr) object->DeleteUnclaimed();
+  }
+};
+
+
 // Object reference tags.
 constexpr std::uint16_t kNullTag = 0x0000;
 constexpr std::uint16_t kBigTag = 0x7FFF;  // a uint32 tag follows
@@ -428,7 +436,7 @@ GkObject* GkArchive::ReadObjectImpl(const GkClassInfo* expected, bool& created) 
     // Checked from the class record, before any of the object's data.
     if (expected != nullptr && !cls->IsDerivedFrom(*expected)) FailWrongClass(*cls, *expected);
     if (depth_ >= kMaxNesting) Fail(GkArchiveError::kBadValue, "objects nested too deeply");
-    std::unique_ptr<GkObject> obj(cls->create());
+    std::unique_ptr<GkObject, UnclaimedDeleter> obj(cls->create());
     if (obj == nullptr) Fail(GkArchiveError::kBadClass, "class " + std::string(cls->name) + " made no object");
     // Entered before its data so that the data may refer back to it.
     loaded_.push_back({nullptr, obj.get()});
@@ -456,7 +464,7 @@ void GkArchive::ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* e
   // Only elements this list created are its to delete: a back-reference
   // (to an earlier list element, or to an object read before) belongs to
   // someone else.
-  std::vector<std::unique_ptr<GkObject>> created;
+  std::vector<std::unique_ptr<GkObject, UnclaimedDeleter>> created;
   try {
     const std::uint32_t count = ReadCount();
     std::vector<GkObject*> items;
@@ -464,7 +472,7 @@ void GkArchive::ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* e
     for (std::uint32_t i = 0; i < count; ++i) {
       bool isNew = false;
       GkObject* obj = ReadObjectImpl(expected, isNew);
-      if (isNew) created.push_back(std::unique_ptr<GkObject>(obj));
+      if (isNew) created.push_back(std::unique_ptr<GkObject, UnclaimedDeleter>(obj));
       if (ownsElements && obj != nullptr && !isNew) {
         throw GkArchiveException(GkArchiveError::kBadIndex, "an owned list refers to an object read before");
       }

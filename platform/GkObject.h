@@ -25,6 +25,10 @@ class GkObject {
   virtual ~GkObject() = default;
   virtual const GkClassInfo& GetClassInfo() const = 0;
   virtual void Serialize(GkArchive& ar);
+  /// Deletes an object that was read but never handed to an owner (the
+  /// read it belonged to failed), with whatever it read and holds. Objects
+  /// whose destructor does not delete what they hold override this.
+  virtual void DeleteUnclaimed() { delete this; }
 
   bool IsKindOf(const GkClassInfo& cls) const { return GetClassInfo().IsDerivedFrom(cls); }
 };

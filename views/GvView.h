@@ -32,4 +32,7 @@ class GvView {
   virtual void ShowContextMenu(GkPoint device) = 0;
   /// Shows a string resource in the status bar.
   virtual void ShowStatusPrompt(int stringId) = 0;
+  /// The zoom factor (1 shows the page at its real size).
+  virtual float GetZoom() const { return 1.0f; }
+  virtual void SetZoom(float /*factor*/) {}
 };

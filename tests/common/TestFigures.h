@@ -35,6 +35,7 @@ class TestBox : public GmFigure {
   void Serialize(GkArchive& ar) override {
     GmFigure::Serialize(ar);
     if (ar.IsStoring()) {
+      if (failsToWrite) throw GkArchiveException(GkArchiveError::kIo, "box that cannot be written");
       ar.WriteString(name);
       ar.WriteRect(rect);
       ar << static_cast<std::uint8_t>(poisoned);
@@ -52,6 +53,7 @@ class TestBox : public GmFigure {
   std::string name;
   GkRect rect{0, 0, 1000, 1000};
   bool poisoned = false;  // written as such, it fails to be read back
+  bool failsToWrite = false;
 };
 
 inline const GkClassInfo TestBox::kClassInfo{"TestBox", 100, &GmFigure::kClassInfo,

@@ -1,0 +1,101 @@
+#include "app/DocumentDump.h"
+
+#include <charconv>
+#include <ostream>
+
+#include "app/GmDocument.h"
+#include "controllers/GcControllerManager.h"
+#include "model/GmFigure.h"
+#include "model/GmGroup.h"
+#include "model/GmModelManager.h"
+#include "platform/GkCp932.h"
+#include "views/GvViewManager.h"
+
+namespace {
+
+void WriteNumber(std::ostream& out, double v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.write(buffer, result.ptr - buffer);
+}
+
+void WriteString(std::ostream& out, std::string_view utf8) {
+  out << '"';
+  for (const char c : utf8) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out << '\\' << c;
+    } else if (u < 0x20) {
+      static const char* const kHex = "0123456789abcdef";
+      out << "\\u00" << kHex[u >> 4] << kHex[u & 15];
+    } else {
+      out << c;
+    }
+  }
+  out << '"';
+}
+
+void WriteObject(std::ostream& out, GmObject& object);
+
+void WriteObjects(std::ostream& out, const std::vector<GmObject*>& objects) {
+  out << '[';
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (i > 0) out << ',';
+    WriteObject(out, *objects[i]);
+  }
+  out << ']';
+}
+
+void WriteObject(std::ostream& out, GmObject& object) {
+  out << "{\"class\":";
+  WriteString(out, object.GetClassInfo().name);
+  out << ",\"kind\":" << object.GetKind() << ",\"matrix\":[";
+  for (int i = 0; i < 9; ++i) {
+    if (i > 0) out << ',';
+    WriteNumber(out, object.GetMatrix().m[i]);
+  }
+  const GkRect b = object.GetBounds();
+  out << "],\"bounds\":[" << b.left << ',' << b.top << ',' << b.right << ',' << b.bottom << ']';
+  auto* attributes = dynamic_cast<GmFigure*>(&object);
+  if (attributes != nullptr && attributes->HasFigureAttributes()) {
+    COLORREF fill = 0, color = 0;
+    int style = 0, width = 0, pattern = 0;
+    attributes->GetFillColor(&fill);
+    attributes->GetLineStyle(&style);
+    attributes->GetLineWidth(&width);
+    attributes->GetLineColor(&color);
+    attributes->GetFillPattern(&pattern);
+    out << ",\"attributes\":{\"fill\":" << fill << ",\"style\":" << style << ",\"width\":" << width
+        << ",\"color\":" << color << ",\"pattern\":" << pattern << '}';
+  }
+  if (const auto* group = dynamic_cast<const GmGroup*>(&object)) {
+    out << ",\"members\":";
+    WriteObjects(out, group->GetMembers());
+  }
+  out << '}';
+}
+
+}  // namespace
+
+void WriteDocumentJson(const GmDocument& document, std::ostream& out) {
+  out << "{\"version\":";
+  WriteString(out, GkCp932::ToUtf8(document.GetOpenedVersion()));
+  out << ",\"items\":" << document.GetItems().size() << ",\"objects\":";
+  WriteObjects(out, GmModelManager::GetInstance().GetDatabase().GetObjects());
+  out << "}\n";
+}
+
+int DumpDocumentFile(const std::string& path, std::ostream& out) {
+  int code = 1;
+  {
+    GmDocument document;
+    if (document.OnOpenDocument(path)) {
+      WriteDocumentJson(document, out);
+      code = 0;
+    }
+  }
+  GcControllerManager::DestroyInstance();
+  GvViewManager::DestroyInstance();
+  GmModelManager::DestroyInstance();
+  return code;
+}

@@ -1,0 +1,244 @@
+#include "app/GmDocument.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/GmClientItem.h"
+#include "controllers/GcControllerManager.h"
+#include "model/GmModelManager.h"
+#include "platform/GkArchive.h"
+#include "platform/GkCompoundFile.h"
+#include "platform/GkCp932.h"
+#include "platform/GkMessage.h"
+
+namespace {
+
+GmObjectDatabase& Page() { return GmModelManager::GetInstance().GetDatabase(); }
+
+int Say(std::string_view utf8, UINT style = MB_OK) { return ShowMessage(GkCp932::FromUtf8(utf8).bytes, style); }
+
+constexpr std::string_view kWrongFormat = "このﾌｧｲﾙはﾌｫｰﾏｯﾄが異なります";
+constexpr std::string_view kNewerVersion =
+    "未対応のバージョンのデータです。このバージョンでは編集する事ができません。";
+constexpr std::string_view kUntitled = "無題";
+
+/// The damaged-file message, naming what is wrong.
+std::string DamagedMessage(GkArchiveError cause) {
+  std::string text = "ファイルの内容が壊れているため、開くことができません。\n";
+  switch (cause) {
+    case GkArchiveError::kEndOfData:
+      return text + "（データが途中で終わっています）";
+    case GkArchiveError::kBadSchema:
+      return text + "（図形のデータの版が合いません）";
+    case GkArchiveError::kBadClass:
+      return text + "（知らない種類のデータが含まれています）";
+    case GkArchiveError::kIo:
+      return text + "（読み込み中にエラーが発生しました）";
+    default:
+      return text + "（データのつながりが正しくありません）";
+  }
+}
+
+/// The number of a version string: the decimal value after its first three
+/// characters ("VER 108" is 108).
+int VersionNumber(const std::string& version) {
+  if (version.size() <= 3) return 0;
+  const long n = std::strtol(version.c_str() + 3, nullptr, 10);
+  return n > 1000000 ? 1000000 : n < 0 ? 0 : static_cast<int>(n);
+}
+
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+GmDocument::GmDocument() {
+  GkClassRegistry::Register(GmClientItem::kClassInfo);
+  GmModelManager::GetInstance().SetDocument(this);
+  Page().AddReceiver(this);
+}
+
+GmDocument::~GmDocument() {
+  if (!GmModelManager::HasInstance()) return;
+  Page().RemoveReceiver(this);
+  GmModelManager::GetInstance().SetDocument(nullptr);
+}
+
+bool GmDocument::HasDocumentExtension(const std::string& path) {
+  const std::string name = FileName(path);
+  const std::size_t dot = name.find_last_of('.');
+  const std::string extension = dot == std::string::npos ? name : name.substr(dot + 1);
+  return extension == "qgd" || extension == "qge";
+}
+
+std::string GmDocument::GetTitle() const {
+  return path_.empty() ? GkCp932::FromUtf8(kUntitled).bytes : FileName(path_);
+}
+
+void GmDocument::OnNewDocument() {
+  GcControllerManager::GetInstance().ResetForDocument();
+  GmModelManager::GetInstance().ClearModel();
+  items_.clear();
+  path_.clear();
+  fileVersion_ = kProgramVersion;
+  openedVersion_ = kProgramVersion;
+  modified_ = false;
+}
+
+void GmDocument::OnCloseDocument() { OnNewDocument(); }
+
+bool GmDocument::OnOpenDocument(const std::string& path) {
+  if (!HasDocumentExtension(path)) {
+    Say(kWrongFormat);
+    return false;
+  }
+  if (!std::ifstream(path, std::ios::binary)) {
+    Say("ファイルを開くことができませんでした。\n" + GkCp932::ToUtf8(path));
+    return false;
+  }
+  GkStorageEntry file;
+  std::string error;
+  const GkStorageEntry* contents = nullptr;
+  if (!GkCompoundFile::Read(path, file, error) || (contents = file.Find(kContentsStream)) == nullptr ||
+      contents->isStorage) {
+    Say(kWrongFormat);
+    return false;
+  }
+
+  GkMemoryStream stream(contents->data);
+  GkArchive ar(stream, GkArchive::kLoading);
+  loading_ = true;
+  bool ok = false;
+  try {
+    Serialize(ar);
+    ok = true;
+  } catch (const HeaderRefused&) {
+    // already said why
+  } catch (const GkArchiveException& e) {
+    Say(DamagedMessage(e.Cause()));
+  }
+  loading_ = false;
+  const std::string readVersion = fileVersion_;
+  fileVersion_ = kProgramVersion;
+  if (!ok) return false;
+  openedVersion_ = readVersion;
+
+  for (const auto& item : items_) {
+    if (const GkStorageEntry* storage = file.Find(item->GetStorageName())) item->SetStorage(*storage);
+  }
+  GcControllerManager::GetInstance().ResetForDocument();
+  RefreshPage();
+  path_ = path;
+  modified_ = false;
+  return true;
+}
+
+bool GmDocument::OnSaveDocument(const std::string& path) {
+  GkMemoryStream stream;
+  try {
+    GkArchive ar(stream, GkArchive::kStoring);
+    Serialize(ar);
+  } catch (const GkArchiveException&) {
+    Say("ファイルを保存できませんでした。元のファイルはそのまま残っています。");
+    return false;
+  }
+  GkStorageEntry file;
+  file.isStorage = true;
+  file.children.push_back({kContentsStream, false, stream.Bytes(), {}});
+  for (const auto& item : items_) {
+    GkStorageEntry storage = item->GetStorage();
+    storage.name = item->GetStorageName();
+    storage.isStorage = true;
+    file.children.push_back(std::move(storage));
+  }
+  std::string error;
+  if (!GkCompoundFile::Write(path, file, error)) {
+    Say("ファイルを保存できませんでした。元のファイルはそのまま残っています。\n" + GkCp932::ToUtf8(path));
+    return false;
+  }
+  RefreshPage();
+  path_ = path;
+  modified_ = false;
+  return true;
+}
+
+bool GmDocument::SaveModified(const std::function<std::string()>& choosePath) {
+  if (!modified_) return true;
+  const std::string question = GkCp932::ToUtf8(GetTitle()) + " への変更を保存しますか?";
+  switch (Say(question, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDNO:
+      return true;
+    case IDYES: {
+      const std::string target = path_.empty() && choosePath ? choosePath() : path_;
+      return !target.empty() && OnSaveDocument(target);
+    }
+    default:
+      return false;
+  }
+}
+
+void GmDocument::Serialize(GkArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteString("QGH");
+    ar.WriteString(" ");
+    ar.WriteString(kProgramVersion);
+    ar << static_cast<std::uint32_t>(items_.size());
+    for (const auto& item : items_) ar.WriteObject(item.get());
+    Page().Serialize(ar);
+    return;
+  }
+
+  const std::string magic = ar.ReadString();
+  ar.ReadString();  // the separator
+  const std::string version = ar.ReadString();
+  const bool foreign = magic != "QGH";
+  if (foreign) Say(kWrongFormat);
+  if (VersionNumber(version) > kProgramVersionNumber) {
+    Say(kNewerVersion, MB_OK | MB_ICONEXCLAMATION);
+    throw HeaderRefused{};
+  }
+  // A file of another format is refused rather than opened as an empty
+  // page: saving would otherwise overwrite it.
+  if (foreign) throw HeaderRefused{};
+  fileVersion_ = version;
+  ar.SetFileVersion(VersionNumber(version));
+
+  std::uint32_t count = 0;
+  ar >> count;
+  if (count > ar.Stream().Remaining() / 2) throw GkArchiveException(GkArchiveError::kEndOfData, "item count");
+  std::vector<std::unique_ptr<GmClientItem>> items;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    GkObject* object = ar.ReadObject(&GmClientItem::kClassInfo);
+    if (object == nullptr) continue;
+    for (const auto& held : items) {
+      if (held.get() == object) throw GkArchiveException(GkArchiveError::kBadIndex, "an item listed twice");
+    }
+    items.emplace_back(static_cast<GmClientItem*>(object));
+  }
+  Page().Serialize(ar);  // replaces the page only when all of it was read
+  items_ = std::move(items);
+}
+
+void GmDocument::RefreshPage() {
+  const bool wasLoading = loading_;
+  loading_ = true;
+  for (GmObject* object : Page().GetObjects()) object->Update();
+  loading_ = wasLoading;
+  GcControllerManager::GetInstance().GetSelection().Clear();
+}
+
+void GmDocument::ContentChanged(GmObject* object) {
+  if (loading_) return;
+  // Prototypes of the tools and hover highlights are no change of the page.
+  if (object != nullptr && !Page().GetRoot().Holds(object)) return;
+  if (Page().IsCosmeticChange()) return;
+  modified_ = true;
+}
+
+void GmDocument::OnObjectAdded(GmObject* object) { ContentChanged(object); }
+
+void GmDocument::OnObjectRemoved(GmObject* object) { ContentChanged(object); }
+
+void GmDocument::OnObjectChanged(GmObject* object) { ContentChanged(object); }

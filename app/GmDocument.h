@@ -1,0 +1,92 @@
+#pragma once
+// The one document: it ties the page (held by the model manager's
+// database) to a file. A document file is a structured storage file whose
+// stream "Contents" holds the header, the embedded items and the page; each
+// embedded item keeps its own data in a storage "Embedding N" beside it.
+//
+// Opening never loses the page on screen: a file is read completely into
+// fresh objects and only then replaces the page. Saving writes a new file
+// and only then replaces the old one.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/GmModelEventReceiver.h"
+
+class GkArchive;
+class GmClientItem;
+
+class GmDocument : public GmModelEventReceiver {
+ public:
+  /// The version every file is written with.
+  static constexpr std::string_view kProgramVersion = "VER 108";
+  static constexpr int kProgramVersionNumber = 108;
+  /// The stream that holds the document's own data.
+  static constexpr const char* kContentsStream = "Contents";
+
+  GmDocument();
+  ~GmDocument() override;
+  GmDocument(const GmDocument&) = delete;
+  GmDocument& operator=(const GmDocument&) = delete;
+
+  /// An empty page, no file.
+  void OnNewDocument();
+  /// Reads a file into the page; on failure says why (message box) and
+  /// leaves the page and the document as they were.
+  bool OnOpenDocument(const std::string& path);
+  /// Writes the page to path; on failure says why and leaves any file at
+  /// path as it was.
+  bool OnSaveDocument(const std::string& path);
+  /// Empties the page and forgets the file.
+  void OnCloseDocument();
+
+  /// Asks whether to save unsaved changes (yes / no / cancel) and saves
+  /// when told to; choosePath is asked for a file name when the document
+  /// has none (an empty answer cancels). False: the user cancelled or the
+  /// save failed, so whatever was about to replace the page must not.
+  bool SaveModified(const std::function<std::string()>& choosePath);
+
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  const std::string& GetPathName() const { return path_; }
+  /// The file name without folders, or "無題" (CP932) when there is none.
+  std::string GetTitle() const;
+  const std::string& GetFileVersion() const { return fileVersion_; }
+  /// The version string of the file last opened (the program's own for a
+  /// new document).
+  const std::string& GetOpenedVersion() const { return openedVersion_; }
+  const std::vector<std::unique_ptr<GmClientItem>>& GetItems() const { return items_; }
+
+  /// Thrown by reading when the header refuses the file (another format,
+  /// a newer version); the user has been told why.
+  class HeaderRefused {};
+
+  /// The "Contents" stream: header, items, page. Reading checks the
+  /// header (HeaderRefused), throws GkArchiveException for damaged data,
+  /// and changes nothing unless everything was read.
+  void Serialize(GkArchive& ar);
+
+  /// Whether a file name has one of the document extensions ("qgd", or
+  /// "qge" for opening), compared exactly.
+  static bool HasDocumentExtension(const std::string& path);
+
+  // Page changes mark the document modified.
+  void OnObjectAdded(GmObject* object) override;
+  void OnObjectRemoved(GmObject* object) override;
+  void OnObjectChanged(GmObject* object) override;
+
+ private:
+  void ContentChanged(GmObject* object);
+  /// After reading or writing: every object brought up to date, nothing selected.
+  void RefreshPage();
+
+  std::string path_;
+  std::string fileVersion_{kProgramVersion};
+  std::string openedVersion_{kProgramVersion};
+  bool modified_ = false;
+  bool loading_ = false;
+  std::vector<std::unique_ptr<GmClientItem>> items_;
+};
