@@ -14,6 +14,8 @@ struct LaunchRequest {
   std::vector<std::string> files;
   /// --dump: write this document as JSON and exit.
   std::string dumpPath;
+  /// --script: run this script headless and exit.
+  std::string scriptPath;
 };
 
 /// Reads the arguments (without the program name). Prints the version,

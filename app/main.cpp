@@ -7,6 +7,7 @@
 #include "app/AppLifecycle.h"
 #include "app/CommandLine.h"
 #include "app/DocumentDump.h"
+#include "app/ScriptRunner.h"
 #include "app/MainWindow.h"
 #include "platform/GkMessage.h"
 #include "platform/qt/GkQtKeyState.h"
@@ -48,5 +49,6 @@ int main(int argc, char** argv) {
   const LaunchRequest request = ParseCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
   if (request.done) return request.exitCode;
   if (!request.dumpPath.empty()) return DumpDocumentFile(request.dumpPath, std::cout);
+  if (!request.scriptPath.empty()) return RunScriptFile(request.scriptPath);
   return RunEditor(argc, argv);
 }

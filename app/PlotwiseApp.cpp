@@ -1,0 +1,148 @@
+#include "app/PlotwiseApp.h"
+
+#include <algorithm>
+
+#include "app/AppLifecycle.h"
+#include "app/GmDocument.h"
+#include "app/PlotwiseUi.h"
+#include "controllers/GcControllerKinds.h"
+#include "controllers/GcControllerManager.h"
+#include "model/GmModelManager.h"
+#include "platform/GkCmdUI.h"
+#include "platform/GkProfile.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+/// The text after the last "." of a path's file name.
+std::string Extension(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : path.substr(dot + 1);
+}
+
+}  // namespace
+
+PlotwiseApp::PlotwiseApp(GkProfile& profile, std::string appDirectory)
+    : profile_(profile), appDirectory_(std::move(appDirectory)), document_(std::make_unique<GmDocument>()) {}
+
+PlotwiseApp::~PlotwiseApp() = default;
+
+void PlotwiseApp::Start() {
+  RegisterControllerKinds(GcControllerManager::GetInstance().GetControllerTable());
+  StartManagers();
+  settings_ = PlotwiseSettings::Read(profile_, appDirectory_);
+  GmModelManager::GetInstance().GetDatabase().SetSchoolType(settings_.app.schoolType);
+  TellUi();
+}
+
+bool PlotwiseApp::ProcessCommandLine(const std::vector<std::string>& files) {
+  if (files.size() == 1 && files[0] == "/REGSERVER") return false;
+  if (files.empty()) return true;
+  const std::string& file = files[0];
+  if (Extension(file) == "bmp") {
+    backgroundPicture_ = file;
+    return true;
+  }
+  if (document_->OnOpenDocument(file)) RememberRecentFile(file);
+  TellUi();
+  return true;
+}
+
+void PlotwiseApp::Exit() {
+  settings_.mode.Write(appDirectory_);
+  settings_.app.Write(profile_);
+  settings_.recentFiles.Write(profile_);
+  profile_.Flush();
+  document_.reset();
+  StopManagers();
+}
+
+void PlotwiseApp::SetSchoolType(int type) { settings_.app.schoolType = type; }
+
+bool PlotwiseApp::CanExit() {
+  return document_->SaveModified([this] { return ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string(); });
+}
+
+bool PlotwiseApp::OpenFile(const std::string& path) {
+  if (!CanExit()) return false;
+  const bool opened = document_->OnOpenDocument(path);
+  if (opened) RememberRecentFile(path);
+  TellUi();
+  return opened;
+}
+
+bool PlotwiseApp::Save() { return document_->GetPathName().empty() ? SaveAs() : document_->OnSaveDocument(document_->GetPathName()); }
+
+bool PlotwiseApp::SaveAs() {
+  std::string path = ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string();
+  if (path.empty()) return false;
+  if (!EndsWith(path, ".qgd")) path += ".qgd";
+  const bool saved = document_->OnSaveDocument(path);
+  if (saved) RememberRecentFile(path);
+  return saved;
+}
+
+bool PlotwiseApp::OnAppCommand(UINT id) {
+  switch (id) {
+    case ID_FILE_NEW:
+      if (CanExit()) document_->OnNewDocument();
+      break;
+    case ID_FILE_OPEN:
+      if (const std::string path = ui_ ? ui_->ChooseOpenPath() : std::string(); !path.empty()) OpenFile(path);
+      break;
+    case ID_FILE_SAVE:
+      Save();
+      break;
+    case ID_FILE_SAVE_AS:
+      SaveAs();
+      break;
+    case ID_APP_ABOUT:
+      if (ui_ != nullptr) ui_->ShowAbout();
+      break;
+    case ID_APP_EXIT:
+      if (ui_ != nullptr && CanExit()) ui_->Quit();
+      break;
+    default: {
+      const std::size_t recent = id - ID_FILE_MRU_FILE1;
+      if (id < ID_FILE_MRU_FILE1 || recent >= GetRecentFiles().size()) return false;
+      OpenFile(std::string(GetRecentFiles()[recent]));
+      break;
+    }
+  }
+  TellUi();
+  return true;
+}
+
+bool PlotwiseApp::OnUpdateAppCommand(UINT id, GkCmdUI* cmdUI) {
+  switch (id) {
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_APP_ABOUT:
+    case ID_APP_EXIT:
+      if (cmdUI != nullptr) cmdUI->Enable(true);
+      return true;
+    default:
+      if (id < ID_FILE_MRU_FILE1 || id >= ID_FILE_MRU_FILE1 + PlotwiseRecentFiles::kMaxFiles) return false;
+      if (cmdUI != nullptr) cmdUI->Enable(id - ID_FILE_MRU_FILE1 < GetRecentFiles().size());
+      return true;
+  }
+}
+
+void PlotwiseApp::RememberRecentFile(const std::string& path) {
+  std::vector<std::string>& files = settings_.recentFiles.files;
+  files.erase(std::remove(files.begin(), files.end(), path), files.end());
+  files.insert(files.begin(), path);
+  if (files.size() > PlotwiseRecentFiles::kMaxFiles) files.resize(PlotwiseRecentFiles::kMaxFiles);
+  if (ui_ != nullptr) ui_->RecentFilesChanged(files);
+}
+
+void PlotwiseApp::TellUi() {
+  if (ui_ == nullptr) return;
+  ui_->DocumentChanged(document_->GetTitle());
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The application: start-up and exit around the managers, the settings it
+// keeps (school type, application mode, default function notations, recent
+// files), the document and the commands that act on it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppCommandTarget.h"
+#include "app/PlotwiseSettings.h"
+
+class GkProfile;
+class GmDocument;
+class PlotwiseUi;
+
+class PlotwiseApp : public AppCommandTarget {
+ public:
+  /// profile holds the per-user settings; appDirectory is the program's
+  /// folder, where "science.int" lives.
+  PlotwiseApp(GkProfile& profile, std::string appDirectory);
+  ~PlotwiseApp() override;
+  PlotwiseApp(const PlotwiseApp&) = delete;
+  PlotwiseApp& operator=(const PlotwiseApp&) = delete;
+
+  void SetUi(PlotwiseUi* ui) { ui_ = ui; }
+
+  /// Starts the managers (the selection tool becomes active), then reads
+  /// the mode from "science.int" and the school type and function
+  /// notations from the profile, and applies the school type to the page.
+  void Start();
+  /// Handles the files named on the command line: a ".bmp" file becomes
+  /// the background picture, "/REGSERVER" asks to end at once (false),
+  /// anything else is opened; a file that cannot be opened is reported and
+  /// the program goes on with an empty page.
+  bool ProcessCommandLine(const std::vector<std::string>& files);
+  /// Writes the settings back and stops the managers.
+  void Exit();
+
+  GmDocument& GetDocument() { return *document_; }
+  const std::string& GetAppDirectory() const { return appDirectory_; }
+  const std::string& GetBackgroundPicture() const { return backgroundPicture_; }
+  bool HasModeEntry() const { return settings_.mode.modeEntry; }
+  const std::vector<std::string>& GetRecentFiles() const { return settings_.recentFiles.files; }
+
+  /// Opens a file after asking about unsaved changes; false when it was
+  /// not opened (cancelled or unreadable, and then said so).
+  bool OpenFile(const std::string& path);
+  /// Asks about unsaved changes; true when the program may end.
+  bool CanExit();
+
+  // AppCommandTarget
+  bool OnAppCommand(UINT id) override;
+  bool OnUpdateAppCommand(UINT id, GkCmdUI* cmdUI) override;
+  int GetSchoolType() const override { return settings_.app.schoolType; }
+  void SetSchoolType(int type) override;
+  int GetAppMode() const override { return static_cast<int>(settings_.mode.appMode); }
+
+ private:
+  bool SaveAs();
+  bool Save();
+  void RememberRecentFile(const std::string& path);
+  void TellUi();
+
+  GkProfile& profile_;
+  std::string appDirectory_;
+  PlotwiseSettings settings_;
+  std::string backgroundPicture_;
+  std::unique_ptr<GmDocument> document_;
+  PlotwiseUi* ui_ = nullptr;
+};

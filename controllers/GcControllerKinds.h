@@ -1,0 +1,7 @@
+#pragma once
+// How each controller kind that exists is made; the application registers
+// them when it starts.
+
+class GcControllerTable;
+
+void RegisterControllerKinds(GcControllerTable& table);

@@ -1,0 +1,157 @@
+#include "app/PlotwiseApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "../common/RoutingTestKit.h"
+#include "../common/TestFigures.h"
+#include "app/GmDocument.h"
+#include "app/PlotwiseUi.h"
+#include "app/ScriptRunner.h"
+#include "platform/testing/GkMemoryProfile.h"
+#include "platform/testing/GkRecordingMessageSink.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Answers file choices from the test and remembers what it was told.
+class FakeUi : public PlotwiseUi {
+ public:
+  std::string ChooseOpenPath() override { return openPath; }
+  std::string ChooseSavePath(const std::string&) override { return savePath; }
+  void ShowAbout() override { ++abouts; }
+  void Quit() override { quit = true; }
+  void DocumentChanged(const std::string& t) override { title = t; }
+  void RecentFilesChanged(const std::vector<std::string>& files) override { recent = files; }
+
+  std::string openPath, savePath, title;
+  std::vector<std::string> recent;
+  int abouts = 0;
+  bool quit = false;
+};
+
+class AppTest : public RoutingTest {
+ protected:
+  void SetUp() override {
+    RegisterTestFigures();
+    dir = fs::path(::testing::TempDir()) / ("app-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    if (app) app->Exit();
+    app.reset();
+    fs::remove_all(dir);
+    RoutingTest::TearDown();
+  }
+  void StartApp() {
+    app = std::make_unique<PlotwiseApp>(profile, dir.string());
+    app->SetUi(&ui);
+    app->Start();
+  }
+  std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+  int RunScript(const std::string& script) {
+    out.str({});
+    err.str({});
+    ScriptRunner runner(*app, out, err);
+    return runner.Run(script);
+  }
+  void AddBox(const std::string& name) {
+    auto* box = new TestBox(name, {0, 0, 100, 100});
+    box->Update();
+    Model().GetDatabase().AddObject(box, FALSE);
+  }
+
+  fs::path dir;
+  GkMemoryProfile profile;
+  FakeUi ui;
+  GkRecordingMessageSink messages;
+  std::unique_ptr<PlotwiseApp> app;
+  std::ostringstream out, err;
+};
+
+TEST_F(AppTest, StartMakesTheSelectionToolActiveAndReadsTheSchoolType) {
+  profile.WriteInt("Settings", "SchoolType", 5);
+  StartApp();
+  EXPECT_EQ(Controllers().GetActiveController(), Controllers().GetControllerTable().GetController(1));
+  EXPECT_EQ(app->GetSchoolType(), 3);
+  EXPECT_FALSE(app->HasModeEntry());
+  EXPECT_EQ(app->GetAppMode(), 1);
+  app->SetSchoolType(2);
+  app->Exit();
+  app.reset();
+  EXPECT_EQ(profile.GetInt("Settings", "SchoolType", 0), 2);
+  EXPECT_FALSE(fs::exists(dir / "science.int"));  // no mode entry: nothing written
+}
+
+TEST_F(AppTest, CommandLineFilesPicturesAndRegistration) {
+  StartApp();
+  EXPECT_FALSE(app->ProcessCommandLine({"/REGSERVER"}));
+  EXPECT_TRUE(app->ProcessCommandLine({PathOf("back.bmp")}));
+  EXPECT_EQ(app->GetBackgroundPicture(), PathOf("back.bmp"));
+  EXPECT_TRUE(app->ProcessCommandLine({PathOf("missing.qgd")}));  // said so, and goes on
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_TRUE(Model().GetDatabase().GetObjects().empty());
+}
+
+TEST_F(AppTest, FileCommandsAskChooseAndRemember) {
+  StartApp();
+  AddBox("a");
+  ui.savePath = PathOf("first");  // the extension is added
+  EXPECT_TRUE(app->OnAppCommand(ID_FILE_SAVE));
+  EXPECT_TRUE(fs::exists(PathOf("first.qgd")));
+  EXPECT_EQ(ui.title, "first.qgd");
+  EXPECT_EQ(ui.recent, (std::vector<std::string>{PathOf("first.qgd")}));
+
+  AddBox("b");  // unsaved again
+  messages.QueueAnswer(IDCANCEL);
+  EXPECT_TRUE(app->OnAppCommand(ID_FILE_NEW));
+  EXPECT_EQ(Model().GetDatabase().GetObjects().size(), 2u);  // kept: the user cancelled
+  messages.QueueAnswer(IDNO);
+  EXPECT_TRUE(app->OnAppCommand(ID_FILE_NEW));
+  EXPECT_TRUE(Model().GetDatabase().GetObjects().empty());
+
+  EXPECT_TRUE(app->OnAppCommand(ID_FILE_MRU_FILE1));  // reopens first.qgd
+  EXPECT_EQ(Model().GetDatabase().GetObjects().size(), 1u);
+  EXPECT_FALSE(app->OnAppCommand(ID_FILE_MRU_FILE1 + 1));  // no second recent file
+  EXPECT_TRUE(app->OnAppCommand(ID_APP_ABOUT));
+  EXPECT_EQ(ui.abouts, 1);
+  EXPECT_TRUE(app->OnAppCommand(ID_APP_EXIT));
+  EXPECT_TRUE(ui.quit);
+  EXPECT_FALSE(app->OnAppCommand(32775));  // a tool command is not the application's
+}
+
+TEST_F(AppTest, ScriptsRunEndToEndAndStopAtTheFirstBadLine) {
+  StartApp();
+  AddBox("a");
+  const std::string saved = PathOf("s.qgd");
+  EXPECT_EQ(RunScript("# a comment\n\nsave " + saved + "\nnew\ndump\nopen " + saved + "\ncommand 33013\ndump " +
+                      PathOf("page.json") + "\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "{\"version\":\"VER 108\",\"items\":0,\"objects\":[]}\n");
+  EXPECT_TRUE(fs::exists(PathOf("page.json")));
+  EXPECT_EQ(Model().GetDatabase().GetObjects().size(), 1u);
+
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"new\n\nfly away\n", "line 3: unknown command \"fly\"\n"},
+      {"open " + PathOf("none.qgd") + "\n", "line 1: cannot open " + PathOf("none.qgd") + "\n"},
+      {"command 12x\n", "line 1: command needs a command number\n"},
+      {"command 99999\n", "line 1: command 99999 is not available\n"},
+      {"save\n", "line 1: save needs a file\n"},
+      {"new now\n", "line 1: new takes no argument\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunScript(c.script), 1) << c.script;
+    EXPECT_EQ(err.str(), c.error) << c.script;
+  }
+}
+
+}  // namespace
