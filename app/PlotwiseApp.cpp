@@ -35,7 +35,7 @@ void PlotwiseApp::Start() {
   RegisterControllerKinds(GcControllerManager::GetInstance().GetControllerTable());
   StartManagers();
   settings_ = PlotwiseSettings::Read(profile_, appDirectory_);
-  GmModelManager::GetInstance().GetDatabase().SetSchoolType(settings_.app.schoolType);
+  ApplySchoolType();
   TellUi();
 }
 
@@ -48,6 +48,7 @@ bool PlotwiseApp::ProcessCommandLine(const std::vector<std::string>& files) {
     return true;
   }
   if (document_->OnOpenDocument(file)) RememberRecentFile(file);
+  ApplySchoolType();
   TellUi();
   return true;
 }
@@ -63,6 +64,13 @@ void PlotwiseApp::Exit() {
 
 void PlotwiseApp::SetSchoolType(int type) { settings_.app.schoolType = type; }
 
+void PlotwiseApp::ApplySchoolType() {
+  // Bringing a page to the school type in force is no edit of the user's.
+  const bool modified = document_->IsModified();
+  GmModelManager::GetInstance().GetDatabase().SetSchoolType(settings_.app.schoolType);
+  document_->SetModifiedFlag(modified);
+}
+
 bool PlotwiseApp::CanExit() {
   return document_->SaveModified([this] { return ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string(); });
 }
@@ -71,6 +79,7 @@ bool PlotwiseApp::OpenFile(const std::string& path) {
   if (!CanExit()) return false;
   const bool opened = document_->OnOpenDocument(path);
   if (opened) RememberRecentFile(path);
+  ApplySchoolType();
   TellUi();
   return opened;
 }

@@ -60,6 +60,8 @@ class PlotwiseApp : public AppCommandTarget {
   bool SaveAs();
   bool Save();
   void RememberRecentFile(const std::string& path);
+  /// Brings the page to the school type in force (after start and opening).
+  void ApplySchoolType();
   void TellUi();
 
   GkProfile& profile_;
