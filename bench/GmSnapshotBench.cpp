@@ -3,43 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/GmFigure.h"
+#include "../tests/common/TestFigures.h"
 #include "model/GmModelManager.h"
-#include "platform/GkArchive.h"
-#include "platform/GkSurface.h"
 
 namespace {
 
-/// A figure with a little geometry of its own, like a segment.
-class BenchSegment : public GmFigure {
-  GK_DECLARE_CLASS()
-
- public:
-  GkPoint from{0, 0}, to{1000, 500};
-  void Render(int, const GmPreview& preview, GkSurface* s) override {
-    s->MoveTo(PlacePoint(from.x, from.y, preview));
-    s->LineTo(PlacePoint(to.x, to.y, preview));
-  }
-  void Serialize(GkArchive& ar) override {
-    GmFigure::Serialize(ar);
-    if (ar.IsStoring()) {
-      ar << from.x << from.y << to.x << to.y;
-    } else {
-      ar >> from.x >> from.y >> to.x >> to.y;
-    }
-  }
-};
-
-const GkClassInfo BenchSegment::kClassInfo{"BenchSegment", 100, &GmFigure::kClassInfo,
-                                           []() -> GkObject* { return new BenchSegment; }};
-
 void BM_TakeSnapshot(benchmark::State& state) {
-  GkClassRegistry::Register(BenchSegment::kClassInfo);
+  RegisterTestFigures();
   GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
   for (int i = 0; i < state.range(0); ++i) {
-    auto* segment = new BenchSegment;
-    segment->Move(i % 200 * 100, i / 200 * 100);
-    page.AddObject(segment, FALSE);
+    auto* box = new TestBox("box", {0, 0, 1000, 500});
+    box->Move(i % 200 * 100, i / 200 * 100);
+    page.AddObject(box, FALSE);
   }
   for (auto _ : state) page.TakeSnapshot();
   state.SetItemsProcessed(state.iterations() * state.range(0));

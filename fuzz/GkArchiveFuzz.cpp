@@ -181,8 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 #ifdef PLOTWISE_FUZZ_REPLAY
 
-#include <fstream>
-#include <iterator>
+#include "FuzzReplay.h"
 
 namespace {
 
@@ -213,23 +212,6 @@ std::vector<std::uint8_t> SampleInput() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    const std::vector<std::uint8_t> sample = SampleInput();
-    for (std::size_t n = 0; n <= sample.size(); ++n) LLVMFuzzerTestOneInput(sample.data(), n);
-    std::printf("%zu inputs\n", sample.size() + 1);
-    return 0;
-  }
-  for (int i = 1; i < argc; ++i) {
-    std::ifstream in(argv[i], std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "cannot read %s\n", argv[i]);
-      return 1;
-    }
-    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-  }
-  return 0;
-}
+int main(int argc, char** argv) { return RunFuzzReplay(argc, argv, SampleInput()); }
 
 #endif

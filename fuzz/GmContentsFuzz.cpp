@@ -13,36 +13,12 @@
 #include <cstdlib>
 
 #include "app/GmDocument.h"
-#include "model/GmFigure.h"
+#include "../tests/common/TestFigures.h"
 #include "model/GmModelManager.h"
 #include "platform/GkArchive.h"
 #include "platform/GkMessage.h"
-#include "platform/GkSurface.h"
 
 namespace {
-
-/// A segment as figures store themselves: the figure part and two points.
-class FuzzSegment : public GmFigure {
-  GK_DECLARE_CLASS()
-
- public:
-  GkPoint from, to{100, 100};
-  void Render(int, const GmPreview& preview, GkSurface* s) override {
-    s->MoveTo(PlacePoint(from.x, from.y, preview));
-    s->LineTo(PlacePoint(to.x, to.y, preview));
-  }
-  void Serialize(GkArchive& ar) override {
-    GmFigure::Serialize(ar);
-    if (ar.IsStoring()) {
-      ar << from.x << from.y << to.x << to.y;
-    } else {
-      ar >> from.x >> from.y >> to.x >> to.y;
-    }
-  }
-};
-
-const GkClassInfo FuzzSegment::kClassInfo{"FuzzSegment", 100, &GmFigure::kClassInfo,
-                                          []() -> GkObject* { return new FuzzSegment; }};
 
 class Silent final : public GkMessageSink {
  public:
@@ -52,7 +28,7 @@ class Silent final : public GkMessageSink {
 void Prepare() {
   static Silent silent;
   GkSetMessageSink(&silent);
-  GkClassRegistry::Register(FuzzSegment::kClassInfo);
+  RegisterTestFigures();
 }
 
 }  // namespace
@@ -76,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 #ifdef PLOTWISE_FUZZ_REPLAY
 
-#include <fstream>
-#include <iterator>
+#include "FuzzReplay.h"
 #include <vector>
 
 #include "model/GmGroup.h"
@@ -91,11 +66,11 @@ std::vector<std::uint8_t> SampleInput() {
     GmDocument document;
     GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
     auto* group = new GmGroup;
-    group->AddMember(new FuzzSegment);
+    group->AddMember(new TestBox);
     auto* inner = new GmGroup;
-    inner->AddMember(new FuzzSegment);
+    inner->AddMember(new TestBox);
     group->AddMember(inner);
-    page.AddObject(new FuzzSegment, FALSE);
+    page.AddObject(new TestBox, FALSE);
     page.AddObject(group, FALSE);
     GkMemoryStream stream;
     GkArchive ar(stream, GkArchive::kStoring);
@@ -109,28 +84,6 @@ std::vector<std::uint8_t> SampleInput() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    const std::vector<std::uint8_t> sample = SampleInput();
-    for (std::size_t n = 0; n <= sample.size(); ++n) LLVMFuzzerTestOneInput(sample.data(), n);
-    for (std::size_t i = 0; i < sample.size(); ++i) {
-      std::vector<std::uint8_t> changed = sample;
-      changed[i] ^= 0xFF;
-      LLVMFuzzerTestOneInput(changed.data(), changed.size());
-    }
-    std::printf("%zu inputs\n", 2 * sample.size() + 1);
-    return 0;
-  }
-  for (int i = 1; i < argc; ++i) {
-    std::ifstream in(argv[i], std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "cannot read %s\n", argv[i]);
-      return 1;
-    }
-    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-  }
-  return 0;
-}
+int main(int argc, char** argv) { return RunFuzzReplay(argc, argv, SampleInput()); }
 
 #endif

@@ -8,6 +8,7 @@
 #include "model/GmModelManager.h"
 #include "model/GmObjectFactory.h"
 #include "platform/GkArchive.h"
+#include "platform/GkSurface.h"
 
 /// A rectangle (left, top, width, height in local units) with a name.
 class TestBox : public GmFigure {
