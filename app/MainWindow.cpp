@@ -1,23 +1,140 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDataStream>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollArea>
-#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <algorithm>
+#include <map>
 
+#include "app/AppCommandTarget.h"
 #include "app/DocTemplate.h"
-#include "app/GvPageWidget.h"
-#include "platform/GkCp932.h"
 #include "app/GkQtMessageBox.h"
+#include "app/GvPageWidget.h"
+#include "app/MainAboutBox.h"
+#include "app/MainCmdUI.h"
+#include "app/MainMenus.h"
+#include "app/MainStatusBar.h"
+#include "app/MainZoomCombo.h"
+#include "app/PlotwiseSettings.h"
+#include "controllers/GcCommandTable.h"
+#include "controllers/GcControllerManager.h"
+#include "platform/GkCp932.h"
+#include "platform/qt/GkFontResolver.h"
+#include "views/GvViewManager.h"
 
 namespace {
 
-QString FromCp932(const std::string& text) { return QString::fromStdString(GkCp932::ToUtf8(text)); }
+constexpr Qt::DockWidgetAreas kSides = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea;
+constexpr Qt::DockWidgetAreas kTopOrBottom = Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
+
+struct PaletteBar {
+  int id;
+  const char* title;
+  Qt::DockWidgetArea area;
+  Qt::DockWidgetAreas allowed;
+  QSize size;  // wished for until the palette brings its content
+  bool shown;
+};
+
+// In docking order; the drawing tool and selection palettes share the
+// left side one below the other, guidance and shortcuts the bottom side
+// by side.
+const PaletteBar kPalettes[] = {
+    {kChangeBar, "切り替え ﾊﾟﾚｯﾄ", Qt::TopDockWidgetArea, kSides | Qt::TopDockWidgetArea, {200, 32}, true},
+    {kDrawToolBar, "描画･編集 ﾊﾟﾚｯﾄ", Qt::LeftDockWidgetArea, kSides, {150, 220}, true},
+    {kSelectBar, "選択ﾎﾞﾀﾝ ﾊﾟﾚｯﾄ", Qt::LeftDockWidgetArea, kSides, {150, 220}, true},
+    {kEditDialogBar, "編集 ﾊﾟﾚｯﾄ", Qt::LeftDockWidgetArea, kSides, {150, 160}, false},
+    {kPropertyBar, "ﾌﾟﾛﾊﾟﾃｨ ﾊﾟﾚｯﾄ", Qt::RightDockWidgetArea, kSides, {180, 300}, true},
+    {kGuidanceBar, "操作手順ｶﾞｲﾀﾞﾝｽ", Qt::BottomDockWidgetArea, kTopOrBottom, {420, 90}, true},
+    {kShortcutBar, "よく使う機能 ﾊﾟﾚｯﾄ", Qt::BottomDockWidgetArea, kTopOrBottom, {220, 90}, true},
+};
+
+/// Holds a palette's place until the palette brings its content: asks for
+/// the palette's usual size without insisting on it.
+class PalettePlaceholder final : public QWidget {
+ public:
+  PalettePlaceholder(QSize size, QWidget* parent) : QWidget(parent), size_(size) {}
+  QSize sizeHint() const override { return size_; }
+
+ private:
+  QSize size_;
+};
+
+struct ToolButton {
+  UINT id;  // 0: a separator
+  QStyle::StandardPixmap standardIcon;
+  const char* themeIcon;  // used when the style has no icon for it
+};
+
+constexpr QStyle::StandardPixmap kNoStandardIcon = QStyle::SP_CustomBase;
+
+const ToolButton kToolButtons[] = {
+    {ID_FILE_NEW, QStyle::SP_FileIcon, "document-new"},
+    {ID_FILE_OPEN, QStyle::SP_DialogOpenButton, "document-open"},
+    {ID_FILE_SAVE, QStyle::SP_DialogSaveButton, "document-save"},
+    {0, kNoStandardIcon, nullptr},
+    {kCutCommand, kNoStandardIcon, "edit-cut"},
+    {kCopyCommand, kNoStandardIcon, "edit-copy"},
+    {kPasteCommand, kNoStandardIcon, "edit-paste"},
+    {0, kNoStandardIcon, nullptr},
+    {kUndoCommand, QStyle::SP_ArrowBack, "edit-undo"},
+    {kDeleteCommand, QStyle::SP_TrashIcon, "edit-delete"},
+    {0, kNoStandardIcon, nullptr},
+    {kZoomListPlaceholder, kNoStandardIcon, nullptr},
+    {0, kNoStandardIcon, nullptr},
+    {ID_APP_ABOUT, QStyle::SP_MessageBoxQuestion, "help-about"},
+};
+
+// The layout state is wrapped with the status bar's visibility, which the
+// toolkit's own state leaves out.
+constexpr quint32 kBarStateTag = 0x50574231;  // "PWB1"
+constexpr int kToolkitStateVersion = 1;
+
+constexpr int kUiPointSize = 9;
+
+// Captions are Japanese: the UI uses the Gothic face we ship instead of
+// whatever the machine's font configuration would pick for them.
+void ApplyUiFont() {
+  if (!GkFontResolver::EnsureFonts()) return;
+  QFont font(QString::fromStdString(GkFontResolver::ResolveFamily("ＭＳ Ｐゴシック")));
+  font.setPointSize(kUiPointSize);
+  QApplication::setFont(font);
+  // The platform theme keeps fonts of its own for these; ours must win.
+  for (const char* widgetClass : {"QMenuBar", "QMenu", "QToolButton", "QComboBox", "QStatusBar", "QMessageBox"}) {
+    QApplication::setFont(font, widgetClass);
+  }
+}
+
+QString FromCp932(const std::string& text) { return QString::fromStdU16String(GkCp932::ToUtf16(text)); }
+
+// "Zelvo 図形ノート ﾌｧｲﾙ (*.qgd)", from the document template.
+QString DocumentFilter() { return FromCp932(GetDocTemplateField(kFilterName)); }
+
+QString RecentFileCaption(int index, const std::string& utf8Path) {
+  QString name = QFileInfo(QString::fromStdString(utf8Path)).fileName();
+  name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
+}
 
 }  // namespace
 
-MainWindow::MainWindow() : messageBox_(std::make_unique<GkQtMessageBox>(this)) {
+MainWindow::MainWindow(AppCommandTarget& app, GkProfile& profile)
+    : app_(app), profile_(profile), messageBox_(std::make_unique<GkQtMessageBox>(this)) {
+  ApplyUiFont();
+  // The window took the old application font when it was made; its
+  // children take the window's.
+  setFont(QApplication::font());
   GkSetMessageSink(messageBox_.get());
+  setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+
   auto* scroll = new QScrollArea(this);
   QPalette desk = scroll->palette();
   desk.setColor(QPalette::Window, GvPageWidget::DeskColour());
@@ -26,19 +143,348 @@ MainWindow::MainWindow() : messageBox_(std::make_unique<GkQtMessageBox>(this)) {
   scroll->setWidget(pageView_);
   scroll->setAlignment(Qt::AlignHCenter);
   setCentralWidget(scroll);
+
   BuildMenus();
-  statusBar()->showMessage(QStringLiteral("レディ"));
+  BuildAccelerators();
+  BuildToolBar();
+  statusBar_ = new MainStatusBar(this);
+  setStatusBar(statusBar_);
+  BuildPalettes();
+  RestoreLayout();
   UpdateTitle({});
-  resize(1024, 768);
+
+  GcMainFrame::Install(this);
+  GvViewManager::GetInstance().AddWindowReceiver(this);
 }
 
-MainWindow::~MainWindow() { GkSetMessageSink(nullptr); }
+MainWindow::~MainWindow() {
+  if (GvViewManager::HasInstance()) GvViewManager::GetInstance().RemoveWindowReceiver(this);
+  if (GcMainFrame::Get() == this) GcMainFrame::Install(nullptr);
+  GkSetMessageSink(nullptr);
+}
 
 void MainWindow::UpdateTitle(const std::string& documentName) {
   setWindowTitle(FromCp932(MakeMainWindowTitle(documentName)));
 }
 
+// --- Building -------------------------------------------------------------
+
+QAction* MainWindow::NewCommandAction(QObject* owner, UINT id, const QString& caption) {
+  auto* action = new QAction(caption, owner);
+  SetActionCommandId(action, id);
+  action->setStatusTip(CommandStatusText(id));
+  // The number is read when triggered: recent-file items are renumbered.
+  connect(action, &QAction::triggered, this, [this, action] { RouteCommand(ActionCommandId(action)); });
+  return action;
+}
+
 void MainWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-  file->addAction(QStringLiteral("アプリケーションの終了(&X)"), qApp, &QApplication::closeAllWindows);
+  const MenuActionFactory append = [this](QMenu* menu, UINT id, const QString& caption) {
+    QAction* action = NewCommandAction(menu, id, caption);
+    menu->addAction(action);
+    return action;
+  };
+  BuildMenuBar(menuBar(), MainMenuEntries(), append);
+  for (QAction* top : menuBar()->actions()) {
+    if (top->menu() != nullptr) WatchMenu(top->menu(), MenuRole::kMenuBarPopup);
+  }
+
+  // The recent files take the place of their placeholder item.
+  fileMenu_ = menuBar()->actions().value(0)->menu();
+  const QList<QAction*> fileItems = fileMenu_->actions();
+  for (qsizetype i = 0; i < fileItems.size(); ++i) {
+    if (ActionCommandId(fileItems[i]) != ID_FILE_MRU_FILE1) continue;
+    recentFilesEnd_ = fileItems.value(i + 1);
+    fileMenu_->removeAction(fileItems[i]);
+    delete fileItems[i];
+    break;
+  }
+  SetRecentFiles({});
+
+  contextMenu_ = new QMenu(this);
+  contextMenu_->setTitle(BuildFirstPopup(contextMenu_, ContextMenuEntries(), append));
+  WatchMenu(contextMenu_, MenuRole::kContextMenu);
+}
+
+void MainWindow::WatchMenu(QMenu* menu, MenuRole role) {
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, role] {
+    if (role == MenuRole::kMenuBarPopup) ApplyMenuInitRule(menuBar(), modeEntryPresent_);
+    UpdateMenu(menu);
+  });
+  // Shown here rather than through the toolkit's status tips, which do not
+  // leave a menu that is not opened from the menu bar. The toolkit says
+  // nothing of disabled items, whose texts the mouse finds (eventFilter).
+  connect(menu, &QMenu::hovered, this, [this](QAction* action) { statusBar_->showMessage(action->statusTip()); });
+  menu->installEventFilter(this);
+  // Back to the message pane's own text once the menu has gone.
+  if (role != MenuRole::kSubmenu) connect(menu, &QMenu::aboutToHide, this, [this] { statusBar_->clearMessage(); });
+  for (QAction* action : menu->actions()) {
+    if (action->menu() != nullptr) WatchMenu(action->menu(), MenuRole::kSubmenu);
+  }
+}
+
+void MainWindow::BuildAccelerators() {
+  std::vector<UINT> ids;
+  for (const Accelerator& accelerator : MainAccelerators()) {
+    if (std::find(ids.begin(), ids.end(), accelerator.id) == ids.end()) ids.push_back(accelerator.id);
+  }
+  for (const UINT id : ids) {
+    QList<QKeySequence> keys;
+    for (const Accelerator& accelerator : MainAccelerators()) {
+      if (accelerator.id == id) keys.push_back(QKeySequence(QString::fromLatin1(accelerator.keys)));
+    }
+    // A key asks the routing at the moment it is pressed, as a menu does
+    // when it opens, so it never runs a command that is not available.
+    auto* action = new QAction(this);
+    SetActionCommandId(action, id);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, id] {
+      MainCmdUI state;
+      if (state.Finish(RouteUpdateCommand(id, &state))) RouteCommand(id);
+    });
+    addAction(action);
+  }
+}
+
+void MainWindow::BuildToolBar() {
+  toolBar_ = new QToolBar(QStringLiteral("ﾂｰﾙ ﾊﾞｰ"), this);
+  toolBar_->setObjectName(QStringLiteral("PlotwiseBar%1").arg(kToolBarCommand));
+  toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolBar_->setIconSize(QSize(16, 16));
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+
+  // The zoom list is made from the zoom popup, the eleventh item of the
+  // third popup of the main menu.
+  const QMenu* view = menuBar()->actions().value(2)->menu();
+  const QAction* zoomItem = view != nullptr ? view->actions().value(10) : nullptr;
+  const QMenu* zoomMenu = zoomItem != nullptr ? zoomItem->menu() : nullptr;
+
+  for (const ToolButton& button : kToolButtons) {
+    if (button.id == 0) {
+      toolBar_->addSeparator();
+    } else if (button.id == kZoomListPlaceholder) {
+      if (zoomMenu == nullptr) continue;
+      zoomList_ = new MainZoomCombo(*zoomMenu, toolBar_);
+      zoomList_->setToolTip(CommandToolTip(kZoomListPlaceholder));
+      zoomList_->setStatusTip(CommandStatusText(kZoomListPlaceholder));
+      toolBar_->addWidget(zoomList_);
+    } else {
+      QAction* action = NewCommandAction(toolBar_, button.id, CommandToolTip(button.id));
+      QIcon icon;
+      if (button.standardIcon != kNoStandardIcon) icon = style()->standardIcon(button.standardIcon);
+      if (icon.isNull() && button.themeIcon != nullptr) icon = QIcon::fromTheme(QString::fromLatin1(button.themeIcon));
+      action->setIcon(icon);
+      action->setToolTip(CommandToolTip(button.id));
+      toolBar_->addAction(action);
+    }
+  }
+}
+
+void MainWindow::BuildPalettes() {
+  setDockNestingEnabled(true);
+  std::map<int, QDockWidget*> made;
+  for (const PaletteBar& bar : kPalettes) {
+    auto* dock = new QDockWidget(QString::fromUtf8(bar.title), this);
+    dock->setObjectName(QStringLiteral("PlotwiseBar%1").arg(bar.id));
+    dock->setAllowedAreas(bar.allowed);
+    dock->setWidget(new PalettePlaceholder(bar.size, dock));
+    addDockWidget(bar.area, dock);
+    made[bar.id] = dock;
+  }
+  splitDockWidget(made[kDrawToolBar], made[kSelectBar], Qt::Vertical);
+  splitDockWidget(made[kSelectBar], made[kEditDialogBar], Qt::Vertical);
+  splitDockWidget(made[kGuidanceBar], made[kShortcutBar], Qt::Horizontal);
+  for (const PaletteBar& bar : kPalettes) made[bar.id]->setVisible(bar.shown);
+}
+
+// --- Layout kept in the profile ----------------------------------------------
+
+void MainWindow::RestoreLayout() {
+  const PlotwiseBarSettings bars = PlotwiseBarSettings::Read(profile_);
+  if (!bars.state.empty()) {
+    QByteArray bytes(reinterpret_cast<const char*>(bars.state.data()), static_cast<qsizetype>(bars.state.size()));
+    QDataStream in(bytes);
+    quint32 tag = 0;
+    QByteArray toolkitState;
+    bool statusBarShown = true;
+    in >> tag >> toolkitState >> statusBarShown;
+    // A state this build did not write is ignored: the built-in layout stays.
+    if (in.status() == QDataStream::Ok && tag == kBarStateTag && restoreState(toolkitState, kToolkitStateVersion)) {
+      statusBar_->setVisible(statusBarShown);
+    }
+  }
+  const PlotwiseWindowSettings placement = PlotwiseWindowSettings::Read(profile_);
+  setGeometry(placement.left, placement.top, placement.right - placement.left, placement.bottom - placement.top);
+}
+
+void MainWindow::SaveLayout() {
+  QByteArray bytes;
+  {
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << kBarStateTag << saveState(kToolkitStateVersion) << !statusBar_->isHidden();
+  }
+  PlotwiseBarSettings bars;
+  bars.state.assign(bytes.begin(), bytes.end());
+  bars.Write(profile_);
+
+  // The restored rectangle, also while maximised or minimised.
+  QRect normal = normalGeometry();
+  if (normal.isEmpty()) normal = geometry();
+  PlotwiseWindowSettings placement;
+  placement.left = normal.left();
+  placement.top = normal.top();
+  placement.right = normal.left() + normal.width();
+  placement.bottom = normal.top() + normal.height();
+  placement.Write(profile_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  SaveLayout();
+  if (!quitting_ && closeQuery_ && !closeQuery_()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+// --- Bars -------------------------------------------------------------------
+
+QWidget* MainWindow::FindBar(int id) const {
+  if (id == static_cast<int>(kToolBarCommand)) return toolBar_;
+  if (id == static_cast<int>(kStatusBarCommand)) return statusBar_;
+  return FindPalette(id);
+}
+
+QDockWidget* MainWindow::FindPalette(int id) const {
+  return findChild<QDockWidget*>(QStringLiteral("PlotwiseBar%1").arg(id), Qt::FindDirectChildrenOnly);
+}
+
+// Visible means not hidden: the answer holds before the window is first
+// shown and while it is minimised.
+bool MainWindow::IsBarVisible(int bar) const {
+  const QWidget* widget = FindBar(bar);
+  return widget != nullptr && !widget->isHidden();
+}
+
+void MainWindow::ShowBar(int bar, bool show) {
+  if (QWidget* widget = FindBar(bar)) widget->setVisible(show);
+}
+
+// --- Status bar, context menu, recent files ----------------------------------
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    if (const auto* menu = qobject_cast<QMenu*>(watched)) {
+      const QAction* action = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      if (action != nullptr && !action->isEnabled()) statusBar_->showMessage(action->statusTip());
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::SetStatusText(int stringId) { statusBar_->SetMessage(CommandStatusText(static_cast<UINT>(stringId))); }
+
+void MainWindow::ShowContextMenu(const QPoint& globalPos) { contextMenu_->popup(globalPos); }
+
+void MainWindow::SetRecentFiles(const std::vector<std::string>& utf8Paths) {
+  for (QAction* action : recentFileActions_) {
+    fileMenu_->removeAction(action);
+    delete action;
+  }
+  recentFileActions_.clear();
+  std::vector<QString> captions;
+  const std::size_t shown = std::min<std::size_t>(utf8Paths.size(), PlotwiseRecentFiles::kMaxFiles);
+  for (std::size_t i = 0; i < shown; ++i) captions.push_back(RecentFileCaption(static_cast<int>(i), utf8Paths[i]));
+  // Without files the placeholder item stays, disabled.
+  if (captions.empty()) captions.push_back(MenuEntryCaption({MenuEntryKind::kItem, ID_FILE_MRU_FILE1}));
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    QAction* action = NewCommandAction(fileMenu_, ID_FILE_MRU_FILE1 + static_cast<UINT>(i), captions[i]);
+    fileMenu_->insertAction(recentFilesEnd_, action);
+    recentFileActions_.push_back(action);
+  }
+}
+
+// --- Command routing --------------------------------------------------------
+
+bool MainWindow::RouteCommand(UINT id) {
+  if (GcControllerManager::GetInstance().OnCommand(id)) return true;
+  if (app_.OnAppCommand(id)) return true;
+  return OnFrameCommand(id);
+}
+
+bool MainWindow::RouteUpdateCommand(UINT id, GkCmdUI* cmdUI) {
+  if (GcControllerManager::GetInstance().OnUpdateCommand(id, cmdUI)) return true;
+  // Only the active tool can paste; nobody else may enable it.
+  if (id == kPasteCommand) return false;
+  if (app_.OnUpdateAppCommand(id, cmdUI)) return true;
+  return OnUpdateFrameCommand(id, cmdUI);
+}
+
+void MainWindow::UpdateAction(QAction* action) {
+  const UINT id = ActionCommandId(action);
+  if (id == 0) return;
+  MainCmdUI ui(action);
+  ui.Finish(RouteUpdateCommand(id, &ui));
+}
+
+void MainWindow::UpdateMenu(QMenu* menu) {
+  for (QAction* action : menu->actions()) {
+    if (action->menu() == nullptr && !action->isSeparator()) UpdateAction(action);
+  }
+}
+
+void MainWindow::UpdateToolBar() {
+  if (toolBar_->isHidden()) return;
+  for (QAction* action : toolBar_->actions()) UpdateAction(action);
+  if (zoomList_ != nullptr) zoomList_->UpdateFromControllers();
+}
+
+void MainWindow::OnIdle() { UpdateToolBar(); }
+
+bool MainWindow::OnFrameCommand(UINT id) {
+  switch (id) {
+    case kToolBarCommand:
+    case kStatusBarCommand:
+      ShowBar(static_cast<int>(id), !IsBarVisible(static_cast<int>(id)));
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MainWindow::OnUpdateFrameCommand(UINT id, GkCmdUI* cmdUI) {
+  switch (id) {
+    case kToolBarCommand:
+    case kStatusBarCommand:
+      cmdUI->Enable(true);
+      cmdUI->SetCheck(IsBarVisible(static_cast<int>(id)) ? 1 : 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// --- What the tools and the application ask of the window ----------------------
+
+int MainWindow::GetSchoolType() const { return app_.GetSchoolType(); }
+void MainWindow::SetSchoolType(int type) { app_.SetSchoolType(type); }
+int MainWindow::GetAppMode() const { return app_.GetAppMode(); }
+
+std::string MainWindow::ChooseOpenPath() {
+  return QFileDialog::getOpenFileName(this, QString(), QString(), DocumentFilter()).toStdString();
+}
+
+std::string MainWindow::ChooseSavePath(const std::string& suggestedName) {
+  return QFileDialog::getSaveFileName(this, QString(), FromCp932(suggestedName), DocumentFilter()).toStdString();
+}
+
+void MainWindow::ShowAbout() {
+  MainAboutBox about(this);
+  about.exec();
+}
+
+void MainWindow::Quit() {
+  quitting_ = true;
+  close();
 }

@@ -1,44 +1,59 @@
 // plotwise: the figure editor, or its command-line face.
 
-#include <QApplication>
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <iostream>
 
-#include "app/AppLifecycle.h"
 #include "app/CommandLine.h"
 #include "app/DocumentDump.h"
-#include "app/ScriptRunner.h"
 #include "app/MainWindow.h"
+#include "app/PlotwiseApp.h"
+#include "app/ProgramDirectory.h"
+#include "app/ScriptRunner.h"
 #include "platform/GkMessage.h"
 #include "platform/qt/GkQtKeyState.h"
+#include "platform/qt/GkQtProfile.h"
 #include "resources/PlotwiseStrings.h"
 #include "views/GvViewManager.h"
 
 namespace {
 
 int RunEditor(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication toolkit(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Plotwise"));
   QApplication::setOrganizationName(QStringLiteral("Vonnik"));
-
   GkSetStringTable(&PlotwiseStrings());
   GkQtKeyState keyState;
   GkSetKeyState(&keyState);
 
+  // The toolkit has taken its own options out; what is left are our files.
+  std::vector<std::string> args;
+  for (const QString& arg : QApplication::arguments().mid(1)) args.push_back(arg.toStdString());
+  const LaunchRequest request = ParseCommandLine(args, std::cout, std::cerr);
+
+  GkQtProfile profile;
+  PlotwiseApp app(profile, ProgramDirectory());
   int result = 0;
   {
-    MainWindow window;
-    StartManagers();
-    // When the event queue runs dry the window listeners hear idle time
-    // (the factory then deletes what was discarded meanwhile).
-    const QMetaObject::Connection idle = QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-        [] { GvViewManager::GetInstance().Idle(); });
-    window.show();
-    result = QApplication::exec();
-    QObject::disconnect(idle);
-    StopManagers();
+    MainWindow window(app, profile);
+    app.SetUi(&window);
+    app.Start();
+    window.SetModeEntryPresent(app.HasModeEntry());
+    window.SetRecentFiles(app.GetRecentFiles());
+    window.SetCloseQuery([&app] { return app.CanExit(); });
+    if (app.ProcessCommandLine(request.files)) {
+      // When the event queue runs dry the window listeners hear idle time
+      // (the factory then deletes what was discarded meanwhile).
+      const QMetaObject::Connection idle = QObject::connect(
+          QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+          [] { GvViewManager::GetInstance().Idle(); });
+      window.show();
+      result = QApplication::exec();
+      QObject::disconnect(idle);
+    }
+    app.SetUi(nullptr);
   }
+  app.Exit();
   GkSetKeyState(nullptr);
   return result;
 }
