@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/MainWindow.h"
 #include "platform/GkCp932.h"
 #include "platform/GkNullSurface.h"
 #include "platform/qt/GkQtKeys.h"
@@ -60,13 +61,13 @@ GkPoint GvPageWidget::GetCursorDevicePoint() const {
   return {p.x(), p.y()};
 }
 
-// The right-click menu is built with the menu resources; until then a
-// right click does nothing.
-void GvPageWidget::ShowContextMenu(GkPoint) {}
+void GvPageWidget::ShowContextMenu(GkPoint device) {
+  if (auto* frame = dynamic_cast<MainWindow*>(window())) frame->ShowContextMenu(mapToGlobal(QPoint(device.x, device.y)));
+}
 
-// The status bar belongs to the main window, which shows prompts once the
-// tools have them.
-void GvPageWidget::ShowStatusPrompt(int) {}
+void GvPageWidget::ShowStatusPrompt(int stringId) {
+  if (auto* frame = dynamic_cast<MainWindow*>(window())) frame->SetStatusText(stringId);
+}
 
 void GvPageWidget::SetTimer(UINT id, UINT milliseconds) {
   KillTimer(id);

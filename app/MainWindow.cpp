@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QDataStream>
 #include <QDockWidget>
@@ -315,7 +316,22 @@ void MainWindow::RestoreLayout() {
     }
   }
   const PlotwiseWindowSettings placement = PlotwiseWindowSettings::Read(profile_);
-  setGeometry(placement.left, placement.top, placement.right - placement.left, placement.bottom - placement.top);
+  setGeometry(FitToScreens(
+      QRect(placement.left, placement.top, placement.right - placement.left, placement.bottom - placement.top)));
+}
+
+QRect MainWindow::FitToScreens(QRect stored) {
+  // A rectangle saved on a screen that is gone, or larger than the screens
+  // now, would put the window where nobody can reach it.
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->availableGeometry().contains(stored)) return stored;
+  }
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) return stored;
+  const QRect area = primary->availableGeometry();
+  QRect fitted(stored.topLeft(), stored.size().boundedTo(area.size()));
+  if (!area.contains(fitted)) fitted.moveTopLeft(area.topLeft());
+  return fitted;
 }
 
 void MainWindow::SaveLayout() {

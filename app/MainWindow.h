@@ -32,6 +32,9 @@ class MainWindow final : public QMainWindow,
                          public PlotwiseUi,
                          private GkWindowEventReceiver {
  public:
+  /// A stored window rectangle moved and shrunk onto the screens there are.
+  static QRect FitToScreens(QRect stored);
+
   /// app hears the commands the active tool leaves and answers the
   /// settings the tools ask the main frame for; profile gives the window
   /// its placement and bar layout now and keeps them when it closes. The

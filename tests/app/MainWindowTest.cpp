@@ -12,6 +12,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
@@ -627,6 +628,16 @@ TEST_F(MainWindowTest, AboutBoxNamesTheProductAndOpensTheSupportPage) {
   QTest::mouseClick(link, Qt::LeftButton);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   EXPECT_EQ(catcher.urls, std::vector<QUrl>{QUrl(QString::fromUtf8(kPlotwiseSupportAddress))});
+}
+
+TEST_F(MainWindowTest, StoredRectanglesAreBroughtBackOntoTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect inside(area.left() + 10, area.top() + 10, area.width() / 2, area.height() / 2);
+  EXPECT_EQ(MainWindow::FitToScreens(inside), inside);
+  const QRect gone(area.right() + 5000, area.bottom() + 5000, 400, 300);  // a screen unplugged since
+  EXPECT_EQ(MainWindow::FitToScreens(gone), QRect(area.topLeft(), QSize(400, 300)));
+  const QRect huge(area.left(), area.top(), area.width() * 3, area.height() * 3);
+  EXPECT_EQ(MainWindow::FitToScreens(huge), area);
 }
 
 TEST_F(MainWindowTest, UserInterfaceUsesTheShippedGothicFace) {
