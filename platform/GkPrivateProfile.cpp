@@ -1,5 +1,7 @@
 #include "platform/GkPrivateProfile.h"
 
+#include "platform/GkFileReplace.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,18 +176,6 @@ bool ValidName(std::string_view name) {
   return name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 }  // namespace
 
 struct GkPrivateProfile::Entry {
@@ -322,26 +312,10 @@ bool GkPrivateProfile::Save() {
   if (state_ != State::kLoaded && state_ != State::kMissing) return false;
   if (!modified_) return true;
 
-  // Replace the file a link points to, not the link.
-  std::error_code ec;
-  std::filesystem::path target = std::filesystem::canonical(path_, ec);
-  if (ec) target = path_;
-
-  // A file written afresh keeps the permissions of the one it replaces.
-  mode_t mode = 0644;
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-
-  std::string temp = target.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text_) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
+  const bool ok = GkReplaceFile(path_, [this](std::FILE* file) {
+    return text_.empty() || std::fwrite(text_.data(), 1, text_.size(), file) == text_.size();
+  });
+  if (!ok) return false;
   modified_ = false;
   state_ = State::kLoaded;
   return true;

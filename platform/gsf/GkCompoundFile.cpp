@@ -1,5 +1,7 @@
 #include "platform/GkCompoundFile.h"
 
+#include "platform/GkFileReplace.h"
+
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-stdio.h>
@@ -7,7 +9,6 @@
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -136,36 +137,22 @@ bool Read(const std::string& path, GkStorageEntry& root, std::string& error) {
 
 bool Write(const std::string& path, const GkStorageEntry& root, std::string& error) {
   EnsureInit();
-  // Written beside the target and renamed over it at the end.
-  const std::string temporary = path + ".saving";
-  bool ok = true;
-  {
-    GError* gerror = nullptr;
-    GPtr<GsfOutput> sink(gsf_output_stdio_new(temporary.c_str(), &gerror));
-    if (sink == nullptr) {
-      error = Message(gerror, "cannot create the file");
-      return false;
-    }
-    GPtr<GsfOutfile> storage(gsf_outfile_msole_new(sink.get()));
-    for (const GkStorageEntry& child : root.children) {
-      if (!(ok = WriteEntry(storage.get(), child, error))) break;
-    }
-    if (!gsf_output_close(GSF_OUTPUT(storage.get())) && ok) {
-      error = "cannot finish the file";
-      ok = false;
+  error = "cannot write the file";
+  return GkReplaceFile(path, [&](std::FILE* file) {
+    GPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(path.c_str(), file, TRUE));
+    if (sink == nullptr) return false;
+    bool ok = true;
+    {
+      GPtr<GsfOutfile> storage(gsf_outfile_msole_new(sink.get()));
+      for (const GkStorageEntry& child : root.children) {
+        if (!(ok = WriteEntry(storage.get(), child, error))) break;
+      }
+      ok = gsf_output_close(GSF_OUTPUT(storage.get())) && ok;
     }
     // The storage may have closed its sink itself.
-    if (!gsf_output_is_closed(sink.get()) && !gsf_output_close(sink.get()) && ok) {
-      error = "cannot finish the file";
-      ok = false;
-    }
-  }
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot replace the file";
-    ok = false;
-  }
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+    if (!gsf_output_is_closed(sink.get())) ok = gsf_output_close(sink.get()) && ok;
+    return ok;
+  });
 }
 
 }  // namespace GkCompoundFile
