@@ -1,6 +1,7 @@
 #include "app/DocumentDump.h"
 
 #include <charconv>
+#include <cmath>
 #include <ostream>
 
 #include "app/GmDocument.h"
@@ -14,6 +15,10 @@
 namespace {
 
 void WriteNumber(std::ostream& out, double v) {
+  if (!std::isfinite(v)) {  // JSON has no NaN or infinity
+    out << "null";
+    return;
+  }
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
   out.write(buffer, result.ptr - buffer);

@@ -1,6 +1,7 @@
 #include "app/GmDocument.h"
 
 #include <cstdlib>
+#include <unordered_set>
 #include <fstream>
 
 #include "app/GmClientItem.h"
@@ -109,17 +110,23 @@ bool GmDocument::OnOpenDocument(const std::string& path) {
 
   GkMemoryStream stream(contents->data);
   GkArchive ar(stream, GkArchive::kLoading);
-  loading_ = true;
   bool ok = false;
-  try {
-    Serialize(ar);
-    ok = true;
-  } catch (const HeaderRefused&) {
-    // already said why
-  } catch (const GkArchiveException& e) {
-    Say(DamagedMessage(e.Cause()));
+  {
+    // Whatever leaves the read, page changes count as edits again after it.
+    struct Loading {
+      bool& flag;
+      explicit Loading(bool& f) : flag(f) { flag = true; }
+      ~Loading() { flag = false; }
+    } loading(loading_);
+    try {
+      Serialize(ar);
+      ok = true;
+    } catch (const HeaderRefused&) {
+      // already said why
+    } catch (const GkArchiveException& e) {
+      Say(DamagedMessage(e.Cause()));
+    }
   }
-  loading_ = false;
   const std::string readVersion = fileVersion_;
   fileVersion_ = kProgramVersion;
   if (!ok) return false;
@@ -148,9 +155,9 @@ bool GmDocument::OnSaveDocument(const std::string& path) {
   file.isStorage = true;
   file.children.push_back({kContentsStream, false, stream.Bytes(), {}});
   for (const auto& item : items_) {
+    if (item->GetStorage().name.empty()) continue;  // the file had none for it
     GkStorageEntry storage = item->GetStorage();
     storage.name = item->GetStorageName();
-    storage.isStorage = true;
     file.children.push_back(std::move(storage));
   }
   std::string error;
@@ -209,13 +216,17 @@ void GmDocument::Serialize(GkArchive& ar) {
   ar >> count;
   if (count > ar.Stream().Remaining() / 2) throw GkArchiveException(GkArchiveError::kEndOfData, "item count");
   std::vector<std::unique_ptr<GmClientItem>> items;
+  std::unordered_set<const GkObject*> held;
+  std::unordered_set<std::uint32_t> numbers;
   for (std::uint32_t i = 0; i < count; ++i) {
     GkObject* object = ar.ReadObject(&GmClientItem::kClassInfo);
     if (object == nullptr) continue;
-    for (const auto& held : items) {
-      if (held.get() == object) throw GkArchiveException(GkArchiveError::kBadIndex, "an item listed twice");
-    }
+    if (!held.insert(object).second) throw GkArchiveException(GkArchiveError::kBadIndex, "an item listed twice");
     items.emplace_back(static_cast<GmClientItem*>(object));
+    // Each item's storage is named by its number: two alike cannot be saved.
+    if (!numbers.insert(items.back()->GetItemNumber()).second) {
+      throw GkArchiveException(GkArchiveError::kBadValue, "two items with one number");
+    }
   }
   Page().Serialize(ar);  // replaces the page only when all of it was read
   items_ = std::move(items);

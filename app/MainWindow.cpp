@@ -492,7 +492,13 @@ std::string MainWindow::ChooseOpenPath() {
 }
 
 std::string MainWindow::ChooseSavePath(const std::string& suggestedName) {
-  return QFileDialog::getSaveFileName(this, QString(), FromCp932(suggestedName), DocumentFilter()).toStdString();
+  // The dialog adds the extension itself, so it asks about overwriting the
+  // file that will really be written.
+  QFileDialog dialog(this, QString(), FromCp932(suggestedName), DocumentFilter());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("qgd"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front().toStdString();
 }
 
 void MainWindow::ShowAbout() {

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 /// The text after the last "." of a path's file name.
 std::string Extension(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -71,8 +67,17 @@ void PlotwiseApp::ApplySchoolType() {
   document_->SetModifiedFlag(modified);
 }
 
+std::string PlotwiseApp::ChooseSavePath() {
+  std::string path = ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string();
+  // A name without the document extension could not be opened again.
+  if (!path.empty() && !GmDocument::HasDocumentExtension(path)) path += ".qgd";
+  return path;
+}
+
 bool PlotwiseApp::CanExit() {
-  return document_->SaveModified([this] { return ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string(); });
+  const bool done = document_->SaveModified([this] { return ChooseSavePath(); });
+  if (done && !document_->GetPathName().empty()) RememberRecentFile(document_->GetPathName());
+  return done;
 }
 
 bool PlotwiseApp::OpenFile(const std::string& path) {
@@ -87,9 +92,8 @@ bool PlotwiseApp::OpenFile(const std::string& path) {
 bool PlotwiseApp::Save() { return document_->GetPathName().empty() ? SaveAs() : document_->OnSaveDocument(document_->GetPathName()); }
 
 bool PlotwiseApp::SaveAs() {
-  std::string path = ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string();
+  const std::string path = ChooseSavePath();
   if (path.empty()) return false;
-  if (!EndsWith(path, ".qgd")) path += ".qgd";
   const bool saved = document_->OnSaveDocument(path);
   if (saved) RememberRecentFile(path);
   return saved;

@@ -57,6 +57,9 @@ class PlotwiseApp : public AppCommandTarget {
   int GetAppMode() const override { return static_cast<int>(settings_.mode.appMode); }
 
  private:
+  /// Asks the user where to save; the document extension is added when the
+  /// name lacks it.
+  std::string ChooseSavePath();
   bool SaveAs();
   bool Save();
   void RememberRecentFile(const std::string& path);

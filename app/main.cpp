@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QThread>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -44,9 +45,12 @@ int RunEditor(int argc, char** argv) {
     if (app.ProcessCommandLine(request.files)) {
       // When the event queue runs dry the window listeners hear idle time
       // (the factory then deletes what was discarded meanwhile).
+      // Not inside a message box or dialog: what the interrupted handler
+      // discarded must live until that handler is done.
       const QMetaObject::Connection idle = QObject::connect(
-          QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-          [] { GvViewManager::GetInstance().Idle(); });
+          QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
+            if (QThread::currentThread()->loopLevel() <= 1) GvViewManager::GetInstance().Idle();
+          });
       window.show();
       result = QApplication::exec();
       QObject::disconnect(idle);

@@ -75,7 +75,10 @@ void GcControllerManager::OnGraphCommand(int code, GmObject* graph, int x, int y
     default:
       return;
   }
-  SetController(table_.GetController(kind));
+  // An editor that does not exist yet leaves the current tool in charge.
+  GcController* editor = table_.GetController(kind);
+  if (editor == nullptr) return;
+  SetController(editor);
   if (code != kEditAxisCommand) return;
   auto* graphList = dynamic_cast<GcGraphListReceiver*>(active_);
   GvView* view = GvViewManager::GetInstance().GetActiveView();

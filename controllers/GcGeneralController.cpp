@@ -1,5 +1,7 @@
 #include "controllers/GcGeneralController.h"
 
+#include <algorithm>
+
 #include <cstddef>
 
 #include "controllers/GcControllerManager.h"
@@ -90,6 +92,9 @@ int CurrentSchoolType() {
 /// when the application is next idle (a group's members with it).
 void Discard(GcObjectList& list) {
   GmObjectFactory& factory = GmModelManager::GetInstance().GetFactory();
+  // A list read without ownership may name one object twice.
+  std::sort(list.begin(), list.end());
+  list.erase(std::unique(list.begin(), list.end()), list.end());
   for (GkObject* element : list) {
     if (auto* object = dynamic_cast<GmObject*>(element)) {
       if (auto* group = dynamic_cast<GmGroup*>(object)) group->RemoveAll();
@@ -329,7 +334,11 @@ bool GcGeneralController::InsertFileObjects(GcObjectList& list) {
       strays.push_back(element);  // not a page object: the page cannot take it
       continue;
     }
-    database.AddObject(object, TRUE);
+    if (!database.AddObject(object, TRUE)) {
+      // Already on the page (listed twice): it stays where it is, selected.
+      if (database.GetRoot().Holds(object)) selection.Add(object);
+      continue;
+    }
     object->Update();
     selection.Add(object);
   }

@@ -1,6 +1,7 @@
 #include "platform/GkGeometry.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 void GkRect::NormalizeRect() {
@@ -8,18 +9,28 @@ void GkRect::NormalizeRect() {
   if (top > bottom) std::swap(top, bottom);
 }
 
+namespace {
+
+// Coordinates read from files can be anything: sums stay within int.
+int Add(int a, long long b) {
+  const long long sum = a + b;
+  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
+}  // namespace
+
 void GkRect::InflateRect(int dx, int dy) {
-  left -= dx;
-  top -= dy;
-  right += dx;
-  bottom += dy;
+  left = Add(left, -static_cast<long long>(dx));
+  top = Add(top, -static_cast<long long>(dy));
+  right = Add(right, dx);
+  bottom = Add(bottom, dy);
 }
 
 void GkRect::OffsetRect(int dx, int dy) {
-  left += dx;
-  right += dx;
-  top += dy;
-  bottom += dy;
+  left = Add(left, dx);
+  right = Add(right, dx);
+  top = Add(top, dy);
+  bottom = Add(bottom, dy);
 }
 
 bool GkRect::PtInRect(GkPoint p) const {

@@ -4,9 +4,11 @@
 
 namespace {
 
-int Scale(int value, int num, int den) {
-  if (den == 0) return 0;
-  return GkRoundToInt(static_cast<double>(value) * num / den);
+// In double throughout, so no step overflows; the result saturates.
+int Map(int value, int fromOrg, int toOrg, int num, int den) {
+  if (den == 0) return toOrg;
+  const int offset = GkRoundToInt((static_cast<double>(value) - fromOrg) * num / den);
+  return GkToInt(static_cast<double>(toOrg) + offset);
 }
 
 }  // namespace
@@ -22,11 +24,11 @@ GkMapping GkMapping::ForPage(int dpi, double zoom) {
 }
 
 GkPoint GkMapping::DPtoLP(GkPoint d) const {
-  return {windowOrg.x + Scale(d.x - viewportOrg.x, windowExt.cx, viewportExt.cx),
-          windowOrg.y + Scale(d.y - viewportOrg.y, windowExt.cy, viewportExt.cy)};
+  return {Map(d.x, viewportOrg.x, windowOrg.x, windowExt.cx, viewportExt.cx),
+          Map(d.y, viewportOrg.y, windowOrg.y, windowExt.cy, viewportExt.cy)};
 }
 
 GkPoint GkMapping::LPtoDP(GkPoint p) const {
-  return {viewportOrg.x + Scale(p.x - windowOrg.x, viewportExt.cx, windowExt.cx),
-          viewportOrg.y + Scale(p.y - windowOrg.y, viewportExt.cy, windowExt.cy)};
+  return {Map(p.x, windowOrg.x, viewportOrg.x, viewportExt.cx, windowExt.cx),
+          Map(p.y, windowOrg.y, viewportOrg.y, viewportExt.cy, windowExt.cy)};
 }

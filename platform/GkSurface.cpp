@@ -1,10 +1,12 @@
 #include "platform/GkSurface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <utility>
 
 #include "platform/GkCp932.h"
+#include "platform/GkNumeric.h"
 
 std::string GkLogFont::FaceName() const {
   const auto end = std::find(lfFaceName.begin(), lfFaceName.end(), '\0');
@@ -23,16 +25,26 @@ void GkLogFont::SetFaceName(std::string_view cp932) {
   std::memcpy(lfFaceName.data(), cp932.data(), length);
 }
 
+namespace {
+
+// A size from two mapped corners, kept where negating it is still an int.
+int Span(int to, int from) {
+  const double span = static_cast<double>(to) - from;
+  return GkToInt(std::clamp(span, -static_cast<double>(INT_MAX), static_cast<double>(INT_MAX)));
+}
+
+}  // namespace
+
 GkSize GkSurface::DPtoLP(GkSize device) const {
   const GkPoint origin = mapping_.DPtoLP({0, 0});
   const GkPoint corner = mapping_.DPtoLP({device.cx, device.cy});
-  return {corner.x - origin.x, corner.y - origin.y};
+  return {Span(corner.x, origin.x), Span(corner.y, origin.y)};
 }
 
 GkSize GkSurface::LPtoDP(GkSize page) const {
   const GkPoint origin = mapping_.LPtoDP({0, 0});
   const GkPoint corner = mapping_.LPtoDP({page.cx, page.cy});
-  return {corner.x - origin.x, corner.y - origin.y};
+  return {Span(corner.x, origin.x), Span(corner.y, origin.y)};
 }
 
 GkPen GkSurface::SelectPen(const GkPen& pen) { return std::exchange(state_.pen, pen); }

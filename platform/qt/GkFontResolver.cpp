@@ -59,9 +59,14 @@ bool EnsureFonts() {
   return loaded;
 }
 
+int PixelSize(long long height) {
+  const long long size = height < 0 ? -height : height;
+  return static_cast<int>(std::clamp<long long>(size, 1, 32767));
+}
+
 QFont MakeFont(const GkLogFont& logFont, int pixelSize) {
   QFont font(QString::fromStdString(ResolveFamily(GkCp932::ToUtf8(logFont.FaceName()))));
-  font.setPixelSize(std::max(1, pixelSize));
+  font.setPixelSize(PixelSize(pixelSize));
   if (logFont.lfWeight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(logFont.lfWeight, 1, 1000)));
   font.setItalic(logFont.lfItalic != 0);
   font.setUnderline(logFont.lfUnderline != 0);

@@ -21,6 +21,10 @@ std::string ResolveFamily(std::string_view utf8FaceName);
 bool EnsureFonts();
 
 /// The font for a logical font drawn pixelSize device pixels high.
+/// A font height (page units or pixels, either sign) as a pixel size the
+/// toolkit can draw: at least 1, at most 32767.
+int PixelSize(long long height);
+
 QFont MakeFont(const GkLogFont& font, int pixelSize);
 
 /// The height in page units used when a logical font leaves it at 0

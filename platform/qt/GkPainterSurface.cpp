@@ -282,7 +282,7 @@ int FontPixelSize(const GkSurface& surface) {
   const int lfHeight = surface.State().font.lfHeight;
   const int height = lfHeight == 0 ? GkFontResolver::kDefaultHeight : lfHeight;
   // Both signs of the height are taken as the pixel size for now.
-  return std::max(1, std::abs(surface.LPtoDP(GkSize{0, height}).cy));
+  return GkFontResolver::PixelSize(surface.LPtoDP(GkSize{0, height}).cy);
 }
 
 QString ToQString(std::string_view cp932) { return QString::fromStdU16String(GkCp932::ToUtf16(cp932)); }

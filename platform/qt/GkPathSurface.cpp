@@ -106,7 +106,7 @@ void GkPathSurface::TextOut(GkPoint p, std::string_view cp932) {
 GkSize GkPathSurface::GetTextExtent(std::string_view cp932) {
   if (!GkFontResolver::EnsureFonts()) return {};
   const int height = State().font.lfHeight == 0 ? GkFontResolver::kDefaultHeight : State().font.lfHeight;
-  const QFontMetrics metrics(GkFontResolver::MakeFont(State().font, std::max(1, std::abs(height))));
+  const QFontMetrics metrics(GkFontResolver::MakeFont(State().font, GkFontResolver::PixelSize(height)));
   return {metrics.horizontalAdvance(QString::fromStdU16String(GkCp932::ToUtf16(cp932))), metrics.height()};
 }
 

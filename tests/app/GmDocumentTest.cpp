@@ -159,6 +159,21 @@ TEST_F(DocumentTest, Version104FiguresHaveFourAttributeIntegers) {
   EXPECT_EQ(document->GetFileVersion(), "VER 108");
 }
 
+/// An item list of two embedded items that both claim number 1, then an
+/// empty page.
+std::vector<std::uint8_t> TwoItemsNumberedOne() {
+  std::vector<std::uint8_t> bytes = {2, 0, 0, 0, 0xFF, 0xFF, 0, 0, 12, 0};
+  for (char c : std::string("GmClientItem")) bytes.push_back(static_cast<std::uint8_t>(c));
+  const std::vector<std::uint8_t> record = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
+                                            10, 0, 0, 0, 10, 0, 0, 0, 210, 0, 0, 0, 210, 0, 0, 0};
+  bytes.insert(bytes.end(), record.begin(), record.end());
+  bytes.push_back(0x01);  // the class written before (index 1), with its bit
+  bytes.push_back(0x80);
+  bytes.insert(bytes.end(), record.begin(), record.end());
+  bytes.insert(bytes.end(), 92 + 2, 0);  // an empty page: it is only the items that are wrong
+  return bytes;
+}
+
 TEST_F(DocumentTest, HostileFilesEndInAMessageAndAnUntouchedPage) {
   Page().AddObject(Box("kept"), FALSE);
   document->SetModifiedFlag(false);
@@ -189,6 +204,7 @@ TEST_F(DocumentTest, HostileFilesEndInAMessageAndAnUntouchedPage) {
       {"huge member count", page({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), "Contents"},
       {"an item that is no item", withTail({1, 0, 0, 0, 0xFF, 0xFF, 100, 0, 7, 0, 'G', 'm', 'G', 'r', 'o', 'u', 'p'}),
        "Contents"},
+      {"two items with one number", withTail(TwoItemsNumberedOne()), "Contents"},
   };
   for (const Case& c : cases) {
     WriteFile(PathOf("bad.qgd"), c.contents, c.stream);

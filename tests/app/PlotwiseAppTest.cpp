@@ -124,6 +124,17 @@ TEST_F(AppTest, FileCommandsAskChooseAndRemember) {
   EXPECT_FALSE(app->OnAppCommand(32775));  // a tool command is not the application's
 }
 
+TEST_F(AppTest, SavingWhenAskedAddsTheExtensionSoTheFileOpensAgain) {
+  StartApp();
+  AddBox("a");
+  ui.savePath = PathOf("notes");
+  messages.QueueAnswer(IDYES);
+  EXPECT_TRUE(app->CanExit());
+  EXPECT_TRUE(fs::exists(PathOf("notes.qgd")));
+  EXPECT_FALSE(fs::exists(PathOf("notes")));
+  EXPECT_EQ(ui.recent, (std::vector<std::string>{PathOf("notes.qgd")}));
+}
+
 TEST_F(AppTest, ScriptsRunEndToEndAndStopAtTheFirstBadLine) {
   StartApp();
   AddBox("a");

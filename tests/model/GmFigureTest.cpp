@@ -8,6 +8,7 @@
 #include "model/GmFontAttribute.h"
 #include "model/GmModelEventReceiver.h"
 #include "platform/GkArchive.h"
+#include "platform/qt/GkPainterSurface.h"
 #include "platform/testing/GkRecordingSurface.h"
 
 namespace {
@@ -324,6 +325,20 @@ TEST_F(FigureTest, HitTestOutsideTheVisibleAreaNeverHits) {
   EXPECT_EQ(f.HitTestArea(5500, 5500), FALSE);
   f.Move(-5000, -5000);
   EXPECT_EQ(f.HitTestArea(500, 500), TRUE);
+}
+
+TEST_F(FigureTest, ExtremeLineWidthsFromAFileNeverOverflow) {
+  // A width is whatever a file says; bounds, hit tests and pens must cope.
+  for (const int width : {INT_MAX, INT_MIN, -1, 1 << 30}) {
+    TestPolygon f;
+    f.SetLineWidth(width);
+    f.SetLineStyle(2);
+    f.HitTest(500, 500);
+    f.HitTestLoose(0, 0);
+    GkImageSurface image({64, 64}, GkMapping::ForPage(96, 1.0));
+    f.Draw(&image);
+    f.DrawMovePreview(10, 10, &image);
+  }
 }
 
 TEST_F(FigureTest, IsInRectWhenTheRectangleHoldsTheBounds) {
