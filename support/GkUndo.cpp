@@ -4,9 +4,11 @@
 #include <vector>
 
 const GkClassInfo CGkUndoPart::kClassInfo{"CGkUndoPart", 0, &CGkObject::kClassInfo, &CGkUndoPart::Create};
-const GkClassInfo CGkUndoContainer::kClassInfo{"CGkUndoContainer", 0, &CGkObject::kClassInfo,
+// The records follow the class tree, so a kind-of test answers as a cast would.
+const GkClassInfo CGkUndoContainer::kClassInfo{"CGkUndoContainer", 0, &CGkUndoPart::kClassInfo,
                                                &CGkUndoContainer::Create};
-const GkClassInfo CGkUndoManager::kClassInfo{"CGkUndoManager", 0, &CGkObject::kClassInfo, &CGkUndoManager::Create};
+const GkClassInfo CGkUndoManager::kClassInfo{"CGkUndoManager", 0, &CGkUndoContainer::kClassInfo,
+                                             &CGkUndoManager::Create};
 
 GkObject* CGkUndoPart::Create() { return new CGkUndoPart; }
 
