@@ -167,8 +167,9 @@ void GmObjectDatabase::InvalidateView(const GkRect& snapshotBounds, const GkRect
   if (view == nullptr) return;
   const GkMapping mapping = view->GetPageMapping();
   const auto toDevice = [&mapping](const GkRect& page) {
-    GkRect device{mapping.LPtoDP(page.TopLeft()).x, mapping.LPtoDP(page.TopLeft()).y,
-                  mapping.LPtoDP(page.BottomRight()).x, mapping.LPtoDP(page.BottomRight()).y};
+    const GkPoint topLeft = mapping.LPtoDP(page.TopLeft());
+    const GkPoint bottomRight = mapping.LPtoDP(page.BottomRight());
+    GkRect device{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     device.NormalizeRect();
     return device;
   };
