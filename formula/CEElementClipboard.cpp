@@ -1,15 +1,29 @@
 #include "formula/CEElementClipboard.h"
 
+#include <unordered_set>
+
 #include "formula/CECharacterAttributeManager.h"
+#include "formula/CEContainer.h"
 #include "formula/CESpecialCharacters.h"
 #include "platform/GkArchive.h"
 
 namespace CEElementClipboard {
 
 std::vector<std::uint8_t> ToBytes(const std::vector<const CEPart*>& elements) {
+  // Each element is owned once in the data: one that lies inside another
+  // listed element goes with it, one named twice goes once.
+  const std::unordered_set<const CEPart*> listed(elements.begin(), elements.end());
+  const auto insideListed = [&listed](const CEPart& element) {
+    for (const CEPart* p = element.GetParent(); p != nullptr; p = p->GetParent()) {
+      if (listed.count(p) != 0) return true;
+    }
+    return false;
+  };
+  std::unordered_set<const CEPart*> written;
   std::vector<GkObject*> list;
   for (const CEPart* element : elements) {
-    if (element != nullptr && !CEIsEndMarker(*element)) list.push_back(const_cast<CEPart*>(element));
+    if (element == nullptr || CEIsEndMarker(*element) || insideListed(*element)) continue;
+    if (written.insert(element).second) list.push_back(const_cast<CEPart*>(element));
   }
   GkMemoryStream stream;
   GkArchive ar(stream, GkArchive::kStoring);

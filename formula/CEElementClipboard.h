@@ -15,9 +15,10 @@ namespace CEElementClipboard {
 /// The clipboard format's name.
 inline constexpr std::string_view kFormatName = "PLOTWISE_VERSION_EDIT_1_0";
 
-/// The elements (not end markers; they stay where they are) as the
-/// format's bytes. Throws GkArchiveException for trees too deep to read
-/// back.
+/// The elements as the format's bytes, in order. End markers stay where
+/// they are; an element inside another one listed goes with that one, an
+/// element listed twice goes once. Throws GkArchiveException for trees
+/// too deep to read back.
 std::vector<std::uint8_t> ToBytes(const std::vector<const CEPart*>& elements);
 
 /// The elements the bytes hold, new and detached, owned by the caller.

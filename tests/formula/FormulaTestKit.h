@@ -15,12 +15,36 @@
 
 #include "formula/CECharacterAttribute.h"
 #include "formula/CECharacterAttributeManager.h"
+#include "formula/CEContainerLine.h"
 #include "formula/CEFormulaClasses.h"
 #include "formula/CEFormulaSettings.h"
 #include "formula/CENumericalFormula.h"
 #include "formula/CESpecialCharacters.h"
 #include "formula/CNfCharacter.h"
 #include "platform/GkArchive.h"
+
+/// The bytes of a reference to object (class record and data).
+inline std::vector<std::uint8_t> Write(const GkObject* object) {
+  GkMemoryStream stream;
+  GkArchive ar(stream, GkArchive::kStoring);
+  ar.WriteObject(object);
+  return stream.Bytes();
+}
+
+/// Reads one reference of class T; the caller owns it.
+template <typename T>
+std::unique_ptr<T> Read(const std::vector<std::uint8_t>& bytes, int version = GkArchive::kCurrentFileVersion) {
+  GkMemoryStream stream(bytes);
+  GkArchive ar(stream, GkArchive::kLoading);
+  ar.SetFileVersion(version);
+  return std::unique_ptr<T>(static_cast<T*>(ar.ReadObject(&T::kClassInfo)));
+}
+
+/// Written, read back as T.
+template <typename T>
+std::unique_ptr<T> RoundTrip(const T& object) {
+  return Read<T>(Write(&object));
+}
 
 class FormulaTest : public ::testing::Test {
  protected:
@@ -81,26 +105,6 @@ class FormulaTest : public ::testing::Test {
     return text;
   }
 
-  /// The bytes of a reference to object (class record and data).
-  static std::vector<std::uint8_t> Write(const GkObject* object) {
-    GkMemoryStream stream;
-    GkArchive ar(stream, GkArchive::kStoring);
-    ar.WriteObject(object);
-    return stream.Bytes();
-  }
-  /// Reads one reference of class T; the caller owns it.
-  template <typename T>
-  static std::unique_ptr<T> Read(const std::vector<std::uint8_t>& bytes, int version = GkArchive::kCurrentFileVersion) {
-    GkMemoryStream stream(bytes);
-    GkArchive ar(stream, GkArchive::kLoading);
-    ar.SetFileVersion(version);
-    return std::unique_ptr<T>(static_cast<T*>(ar.ReadObject(&T::kClassInfo)));
-  }
-  /// Written, read back as T.
-  template <typename T>
-  static std::unique_ptr<T> RoundTrip(const T& object) {
-    return Read<T>(Write(&object));
-  }
 };
 
 /// An object that writes whatever it is told under a real class record,
@@ -129,20 +133,38 @@ inline void WriteList(GkArchive& ar, const std::vector<const GkObject*>& objects
   ar.WriteObjectList(list);
 }
 
-/// A row container written with the given line records and children, and
-/// the first line record given (null: none).
-inline std::unique_ptr<Forged> ForgedRow(std::initializer_list<const GkObject*> lines,
-                                         std::initializer_list<const GkObject*> children,
-                                         const GkObject* firstLine = nullptr) {
-  std::vector<const GkObject*> l(lines), c(children);
-  return std::make_unique<Forged>(CEHorizontalContainer::kClassInfo, [l, c, firstLine](GkArchive& ar) {
+/// A row container written with whatever line records, children and first
+/// line record it is given (set them after making it, to refer to itself).
+class ForgedRow : public GkObject {
+ public:
+  std::vector<const GkObject*> lines;
+  std::vector<const GkObject*> children;
+  const GkObject* firstLine = nullptr;
+
+  const GkClassInfo& GetClassInfo() const override { return CEHorizontalContainer::kClassInfo; }
+  void Serialize(GkArchive& ar) override {
     WritePartFields(ar);
-    WriteList(ar, l);
-    WriteList(ar, c);
+    WriteList(ar, lines);
+    WriteList(ar, children);
     ar.WriteObject(firstLine);
     ar << std::int32_t{0} << std::int32_t{0};
-  });
-}
+  }
+};
+
+/// A line record written with whatever references it is given.
+class ForgedLine : public GkObject {
+ public:
+  const GkObject* container = nullptr;
+  const GkObject* first = nullptr;
+  const GkObject* previous = nullptr;
+  const GkObject* next = nullptr;
+
+  const GkClassInfo& GetClassInfo() const override { return CEContainerLine::kClassInfo; }
+  void Serialize(GkArchive& ar) override {
+    for (const GkObject* reference : {container, first, previous, next}) ar.WriteObject(reference);
+    ar << std::int32_t{0} << std::int32_t{0};
+  }
+};
 
 /// Little-endian bytes of an int32.
 inline std::vector<std::uint8_t> Le32(std::int32_t v) {
