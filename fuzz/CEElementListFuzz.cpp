@@ -50,50 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifdef PLOTWISE_FUZZ_REPLAY
 
 #include "FuzzReplay.h"
-#include "formula/CEContainerLine.h"
-#include "formula/CENumericalFormula.h"
-#include "formula/CESpecialCharacters.h"
-#include "formula/CNfCharacter.h"
+#include "../tests/formula/FormulaSamples.h"
 
 namespace {
 
-// A formula with a question container, a nested formula and line records
-// that name children before the child list does, then a few loose elements.
+// Every element class, with line records that name children before the
+// child list does, then a few loose elements.
 std::vector<std::uint8_t> SampleInput() {
   RegisterFormulaClasses();
-  auto formula = std::make_unique<CENumericalFormula>();
-  auto* row = new CEHorizontalContainer;
-  row->AppendEndMarker(nullptr);
-  formula->SetContent(row);
-  for (const int code : {523, 907, 1108, 913}) row->AppendChild(CNfCharacter::Make(code, 105));
-  auto* soft = new CEReturnChar;
-  soft->InitSpecial(nullptr);
-  soft->SetRealFlag(0);
-  row->AppendChild(soft);
-  auto* question = new CEQuestionContainer;
-  question->AppendEndMarker(nullptr);
-  auto* nested = new CENumericalFormula;
-  auto* inner = new CEVerticalContainer;
-  inner->AppendEndMarker(nullptr);
-  inner->AppendChild(CNfCharacter::Make(2, 105, "\x82\xA0"));
-  nested->SetContent(inner);
-  question->AppendChild(nested);
-  row->AppendChild(question);
-  auto* first = new CEContainerLine;
-  auto* second = new CEContainerLine;
-  row->AppendLine(first);
-  row->AppendLine(second);
-  first->SetFirstElement(row->GetFirstChild());
-  first->SetNextLine(second);
-  second->SetPreviousLine(first);
-  second->SetFirstElement(question);
-
-  auto text = std::make_unique<CEString>();
-  text->InitSpecial(nullptr);
-  text->SetString("log");
-  auto tab = std::make_unique<CETabChar>();
-  tab->InitSpecial(nullptr);
-  return CEElementClipboard::ToBytes({formula.get(), text.get(), tab.get()});
+  const auto formula = MakeEveryClassFormula();
+  const CEContainer& row = *formula->GetContent();
+  const CEPart* text = row.GetFirstChild();
+  while (!text->IsKindOf(CEString::kClassInfo)) text = text->GetNext();
+  return CEElementClipboard::ToBytes({formula.get(), text, text->GetNext()->GetNext()});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FormulaSamples.h"
 #include "FormulaTestKit.h"
 #include "formula/CEElementClipboard.h"
 #include "formula/CEFaces.h"
@@ -97,72 +98,8 @@ TEST_F(CEFormulaFileTest, CharactersAreStoredFieldByField) {
 // ---------------------------------------------------------------------------
 // Round trips
 
-// A formula holding every element class, with line records that name
-// children before the child list does.
-std::unique_ptr<CENumericalFormula> EveryClass(CECharacterAttributeManager& attributes) {
-  auto formula = std::make_unique<CENumericalFormula>();
-  formula->SetContentSize(150);
-  formula->SetDisplaySetting(2);
-  auto row = std::make_unique<CEHorizontalContainer>();
-  row->AppendEndMarker(attributes.GetAttribute(CEFaces::kRoman, 150, 0, 0));
-  CEHorizontalContainer* pRow = row.get();
-  formula->SetContent(row.release());
-
-  auto add = [](CEContainer& box, CEPart* element) { EXPECT_TRUE(box.AppendChild(element)); };
-  for (const int code : {523, 1108, 1109, 1107, 907, 152, 100}) add(*pRow, CNfCharacter::Make(code, 150));
-  auto bold = new CECharacter;
-  bold->SetText("\x82\xA0", attributes.GetAttribute(CEFaces::kPMincho, 150, 1, 0));
-  add(*pRow, bold);
-  auto text = new CEString;
-  text->InitSpecial(nullptr);
-  text->SetString("sin");
-  add(*pRow, text);
-  for (CECharacter* special : std::initializer_list<CECharacter*>{new CESpaceChar, new CETabChar, new CEReturnChar}) {
-    special->InitSpecial(nullptr);
-    add(*pRow, special);
-  }
-  auto soft = new CEReturnChar;
-  soft->InitSpecial(nullptr);
-  soft->SetRealFlag(0);
-  add(*pRow, soft);
-  add(*pRow, new CEPart);
-  add(*pRow, new CEDummyPart);
-
-  auto question = new CEQuestionContainer;
-  question->AppendEndMarker(nullptr);
-  question->SetValueC(0x00FF00);
-  for (CEContainer* inner : std::initializer_list<CEContainer*>{new CEVerticalContainer, new CEContainer,
-                                                                 new CEDummyContainer, new CEPartContainer}) {
-    inner->AppendEndMarker(nullptr);
-    inner->AppendChild(CNfCharacter::Make(2, 105, "\x88\xA4"));
-    add(*question, inner);
-  }
-  add(*pRow, question);
-  auto nested = new CENumericalFormula;
-  auto nestedContent = new CEHorizontalContainer;
-  nestedContent->AppendEndMarker(nullptr);
-  nestedContent->AppendChild(CNfCharacter::Make(181, 105));
-  nested->SetContent(nestedContent);
-  add(*pRow, nested);
-
-  // Two line records of the row, linked, starting with its first child and
-  // its line break.
-  auto* first = new CEContainerLine;
-  auto* second = new CEContainerLine;
-  pRow->AppendLine(first);
-  pRow->AppendLine(second);
-  first->SetFirstElement(pRow->GetFirstChild());
-  first->SetNextLine(second);
-  second->SetPreviousLine(first);
-  second->SetFirstElement(soft->GetNext());
-  second->SetX(-40);
-  second->SetBaselineY(300);
-  pRow->GetFirstLine()->SetNextLine(first);
-  return formula;
-}
-
 TEST_F(CEFormulaFileTest, EveryClassIsWrittenReadAndWrittenAgainTheSame) {
-  const auto formula = EveryClass(Attributes());
+  const auto formula = MakeEveryClassFormula();
   const Bytes bytes = Write(formula.get());
   const auto read = Read<CENumericalFormula>(bytes);
   ASSERT_NE(read, nullptr);
@@ -181,11 +118,11 @@ TEST_F(CEFormulaFileTest, EveryClassIsWrittenReadAndWrittenAgainTheSame) {
   EXPECT_EQ(static_cast<CNfCharacter*>(children[0])->GetCode(), 523);
   EXPECT_EQ(static_cast<CNfCharacter*>(children[1])->GetCode(), 1108);
   EXPECT_EQ(static_cast<CNfCharacter*>(children[2])->GetCode(), 1109);
-  EXPECT_EQ(static_cast<CNfCharacter*>(children[3])->GetCode(), 1107);
+  EXPECT_EQ(static_cast<CNfCharacter*>(children[3])->GetCode(), 907);
   // Equal attributes are one after loading.
   const auto attribute = [&](std::size_t i) { return static_cast<CECharacter*>(children[i])->GetAttribute(); };
   EXPECT_EQ(attribute(0), Attribute(CEFaces::kRomanItalic, 150));
-  for (std::size_t i = 1; i <= 4; ++i) EXPECT_EQ(attribute(i), Attribute(CEFaces::kKigou2, 150)) << i;
+  for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(attribute(i), Attribute(CEFaces::kKigou2, 150)) << i;
   // The line records are the row's again.
   ASSERT_EQ(row.GetLines().size(), 2u);
   const CEContainerLine* first = row.GetLines()[0];
@@ -608,7 +545,7 @@ TEST_F(CEFormulaFileTest, DamagedDataIsRefusedWholeAndLeavesNothing) {
 
 TEST_F(CEFormulaFileTest, ElementsGoThroughTheClipboardFormat) {
   EXPECT_EQ(CEElementClipboard::kFormatName, "PLOTWISE_VERSION_EDIT_1_0");
-  const auto formula = EveryClass(Attributes());
+  const auto formula = MakeEveryClassFormula();
   const CEContainer& row = *formula->GetContent();
   const CEPart* question = row.GetEndMarker()->GetPrevious()->GetPrevious();
   ASSERT_TRUE(question->IsKindOf(CEQuestionContainer::kClassInfo));
