@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppLifecycle.h"
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 #include "app/PlotwiseUi.h"
 #include "controllers/GcControllerKinds.h"
 #include "controllers/GcControllerManager.h"

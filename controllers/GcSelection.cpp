@@ -1,6 +1,5 @@
 #include "controllers/GcSelection.h"
 
-#include "controllers/GcSelectionEventReceiver.h"
 #include "model/GmObject.h"
 #include "model/GmObjectFactory.h"
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 #include "../tests/common/TestFigures.h"
 #include "model/GmModelManager.h"
 #include "platform/GkArchive.h"

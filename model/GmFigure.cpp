@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
+#include "model/GmHitTestView.h"
 #include "model/GmLabelFonts.h"
 #include "model/GmModelManager.h"
 #include "platform/GkArchive.h"
 #include "platform/GkCp932.h"
+#include "platform/GkHitTest.h"
 #include "platform/GkInformationSurface.h"
 #include "platform/GkNumeric.h"
+#include "platform/GkPathSurface.h"
 #include "platform/GkRegion.h"
 #include "platform/GkSurface.h"
-#include "platform/qt/GkHitTestSurface.h"
-#include "platform/qt/GkPathSurface.h"
 #include "resources/PlotwisePatterns.h"
-#include "views/GvView.h"
-#include "views/GvViewManager.h"
 
 const GkClassInfo GmFigure::kClassInfo{"GmFigure", 100, &GmObject::kClassInfo, nullptr};
 
@@ -220,16 +219,17 @@ BOOL GmFigure::HitTestRendered(int x, int y, int penWidth, HitInterior interior)
 
   // Render only the few device pixels around the point, mapped as the
   // active view shows the page.
-  const GvView* view = GvViewManager::HasInstance() ? GvViewManager::GetInstance().GetActiveView() : nullptr;
-  const GkMapping mapping = view != nullptr ? view->GetPageMapping() : GkHitTestSurface::DefaultMapping();
+  const GmHitTestView* view = GmHitTestView::Installed();
+  const GkMapping mapping = view != nullptr ? view->GetPageMapping() : GkDefaultHitTestMapping();
   const std::optional<GkRect> visible = view != nullptr ? std::optional(view->GetClientDeviceRect()) : std::nullopt;
-  GkHitTestSurface surface(mapping, {x, y}, visible);
-  const COLORREF white = GkRgb(255, 255, 255);
-  surface.SelectPen(GkPen::Solid(penWidth, white));
   const bool filled = interior == HitInterior::kAlways || (interior == HitInterior::kWhenFilled && !IsFillNone());
-  surface.SelectBrush(filled ? GkBrush::Solid(white) : GkBrush::Null());
-  Render(kRenderHitTest, {}, &surface);
-  return surface.IsHit() ? TRUE : FALSE;
+  const bool hit = GkHitTestDrawing(mapping, {x, y}, visible, [&](GkSurface& surface) {
+    const COLORREF white = GkRgb(255, 255, 255);
+    surface.SelectPen(GkPen::Solid(penWidth, white));
+    surface.SelectBrush(filled ? GkBrush::Solid(white) : GkBrush::Null());
+    Render(kRenderHitTest, {}, &surface);
+  });
+  return hit ? TRUE : FALSE;
 }
 
 BOOL GmFigure::HitTest(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kWhenFilled); }

@@ -7,16 +7,11 @@
 #include "model/GmModelManager.h"
 #include "model/GmObject.h"
 #include "platform/GkArchive.h"
-#include "views/GvView.h"
-#include "views/GvViewManager.h"
 
 namespace {
 
 // Embedded objects of other applications keep their own undo.
 bool TakesSnapshotOnAdd(const GmObject& object) { return object.GetKind() != kOleObjectKind; }
-
-// Views repaint this much beyond what an undo changes, for handles and pens.
-constexpr int kUndoRepaintMargin = 200;
 
 void DeleteTree(const GmGroup& group) {
   for (GmObject* member : group.GetMembers()) {
@@ -154,31 +149,12 @@ void GmObjectDatabase::Undo() {
     return;  // the page stays as it is
   }
   root_.RecalcBounds();
-  InvalidateView(snapshot_.GetBounds(), root_.GetBounds());
+  const GkRect replacedBounds = root_.GetBounds();
   root_.TakeOver(restored);
   // Derived state (paint fills, layouts) is rebuilt from the restored data.
   for (GmObject* object : root_.GetMembers()) object->Update();
   undoAvailable_ = false;
-}
-
-void GmObjectDatabase::InvalidateView(const GkRect& snapshotBounds, const GkRect& pageBounds) const {
-  if (!GvViewManager::HasInstance()) return;
-  GvView* view = GvViewManager::GetInstance().GetActiveView();
-  if (view == nullptr) return;
-  const GkMapping mapping = view->GetPageMapping();
-  const auto toDevice = [&mapping](const GkRect& page) {
-    const GkPoint topLeft = mapping.LPtoDP(page.TopLeft());
-    const GkPoint bottomRight = mapping.LPtoDP(page.BottomRight());
-    GkRect device{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-    device.NormalizeRect();
-    return device;
-  };
-  GkRect before = toDevice(snapshotBounds);
-  before.InflateRect(kUndoRepaintMargin, kUndoRepaintMargin);
-  GkRect now = pageBounds;
-  now.InflateRect(kUndoRepaintMargin, kUndoRepaintMargin);
-  view->Invalidate(before);
-  view->Invalidate(toDevice(now));
+  receivers_.Broadcast(&GmModelEventReceiver::OnPageRestored, snapshot_.GetBounds(), replacedBounds);
 }
 
 GmObject* GmObjectDatabase::HitTestObject(int x, int y) const {

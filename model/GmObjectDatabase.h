@@ -106,14 +106,13 @@ class GmObjectDatabase {
  private:
   /// Refills the paint fills whose area the change of object touched.
   void RefreshPaintFills(GmObject* object);
-  void InvalidateView(const GkRect& snapshotBounds, const GkRect& pageBounds) const;
 
   GmGroup root_;
   GmCopy copyBuffer_;
   GmGroup snapshot_;
   bool undoAvailable_ = false;
   bool hasSnapshot_ = false;  // a snapshot exists since the page was last cleared or read
-  GkEventReceiverList receivers_;
+  GkEventReceiverList<GmModelEventReceiver> receivers_;
   int drawMode_ = 1;
   bool exporting_ = false;
   int cosmetic_ = 0;

@@ -7,7 +7,7 @@
 
 #include "../common/RoutingTestKit.h"
 #include "../common/TestFigures.h"
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 #include "app/PlotwiseUi.h"
 #include "app/ScriptRunner.h"
 #include "platform/testing/GkMemoryProfile.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../common/RoutingTestKit.h"
-#include "controllers/GcSelectionEventReceiver.h"
+#include "views/GcSelectionEventReceiver.h"
 #include "../common/TestObject.h"
 #include "model/GmObject.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "../common/RoutingTestKit.h"
+#include "../common/ModelTest.h"
 #include "model/GmFontAttribute.h"
 #include "model/GmModelEventReceiver.h"
 #include "platform/GkArchive.h"
@@ -55,7 +55,7 @@ class ChangeCounter : public GmModelEventReceiver {
   int changes = 0;
 };
 
-class FigureTest : public RoutingTest {
+class FigureTest : public ModelTest {
  protected:
   void SetUp() override {
     GkClassRegistry::Register(TestPolygon::kClassInfo);
@@ -314,11 +314,17 @@ TEST_F(FigureTest, HitTestsSeeOutlineAndInteriorAsTheFillSays) {
   EXPECT_EQ(f.HitTestBounds(3025, 2500), FALSE);  // right edge excluded
 }
 
+/// A view showing the page at 96 dpi, 100%, with only its top-left 26 mm
+/// visible.
+class SmallView : public GmHitTestView {
+ public:
+  GkMapping GetPageMapping() const override { return GkMapping::ForPage(96, 1.0); }
+  GkRect GetClientDeviceRect() const override { return {0, 0, 100, 100}; }
+};
+
 TEST_F(FigureTest, HitTestOutsideTheVisibleAreaNeverHits) {
-  FakeView view;
-  view.mapping = GkMapping::ForPage(96, 1.0);
-  view.client = {0, 0, 100, 100};  // only the top-left 26 mm are shown
-  Views().SetActiveView(&view);
+  SmallView view;
+  GmHitTestView::Install(&view);
   TestPolygon f;
   f.Move(5000, 5000);
   f.SetFillColor(GkRgb(0, 0, 0));

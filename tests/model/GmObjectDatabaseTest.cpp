@@ -9,7 +9,6 @@
 #include "model/GmModelManager.h"
 #include "../common/TestObject.h"
 #include "model/GmObject.h"
-#include "views/GvViewManager.h"
 
 namespace {
 
@@ -49,10 +48,7 @@ class ModelLog : public GmModelEventReceiver {
 class DatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override { Database().AddReceiver(&listener); }
-  void TearDown() override {
-    GvViewManager::DestroyInstance();
-    GmModelManager::DestroyInstance();
-  }
+  void TearDown() override { GmModelManager::DestroyInstance(); }
   static GmObjectDatabase& Database() { return GmModelManager::GetInstance().GetDatabase(); }
   Marker* Make(const std::string& name, GkPoint at = {}, int reach = -1) { return new Marker(name, log, at, reach); }
 
@@ -123,21 +119,6 @@ TEST_F(DatabaseTest, DiscardingTwiceReleasesOnce) {
   factory.OnIdle();
   factory.OnIdle();
   EXPECT_EQ(log, (std::vector<std::string>{"released a", "deleted a"}));
-}
-
-TEST_F(DatabaseTest, ModelManagerStartHearsIdleAndStopDeletesTheRest) {
-  GmModelManager& model = GmModelManager::GetInstance();
-  model.Start();
-  model.GetFactory().Discard(Make("a"));
-  GvViewManager::GetInstance().Idle();
-  EXPECT_EQ(log.back(), "deleted a");
-
-  model.GetFactory().Discard(Make("b"));
-  model.Stop();
-  EXPECT_EQ(log.back(), "deleted b");
-  model.GetFactory().Discard(Make("c"));
-  GvViewManager::GetInstance().Idle();  // no longer listening
-  EXPECT_EQ(log.back(), "released c");
 }
 
 }  // namespace

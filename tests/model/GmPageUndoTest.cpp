@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../common/RoutingTestKit.h"
+#include "../common/ModelTest.h"
 #include "../common/TestFigures.h"
 #include "../common/TestObject.h"
 #include "model/GmModelEventReceiver.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class PageTest : public RoutingTest {
+class PageTest : public ModelTest {
  protected:
   void SetUp() override { RegisterTestFigures(); }
   GmObjectDatabase& Page() { return Model().GetDatabase(); }
@@ -138,16 +138,19 @@ TEST_F(PageTest, RestoredObjectsAreUpdated) {
   Page().RemoveReceiver(&counter);
 }
 
-TEST_F(PageTest, UndoRepaintsWhatItChangesInTheView) {
-  FakeView view;
-  view.mapping = TenUnitsPerPixel();
-  Views().SetActiveView(&view);
+TEST_F(PageTest, UndoAnnouncesTheRestoredAndTheReplacedBounds) {
+  struct RestoreLog : GmModelEventReceiver {
+    void OnPageRestored(const GkRect& before, const GkRect& after) override { calls.push_back({before, after}); }
+    std::vector<std::pair<GkRect, GkRect>> calls;
+  } restores;
   Page().AddObject(Box("A", {1000, 1000, 2000, 2000}), TRUE);
+  const GkRect withA = Find("A")->GetBounds();
+  Page().AddReceiver(&restores);
   Page().Undo();
-  ASSERT_EQ(view.invalidated.size(), 2u);
-  // The empty snapshot has no bounds; the page had A, 200 units around it.
-  EXPECT_EQ(view.invalidated[0], (GkRect{-200, -200, 200, 200}));
-  EXPECT_EQ(view.invalidated[1], (GkRect{78, 78, 223, 223}));
+  Page().RemoveReceiver(&restores);
+  ASSERT_EQ(restores.calls.size(), 1u);
+  EXPECT_EQ(restores.calls[0].first, GkRect{});  // the empty page had no bounds
+  EXPECT_EQ(restores.calls[0].second, withA);
 }
 
 TEST_F(PageTest, ReadingABrokenPageLeavesThePageAsItWas) {

@@ -1,8 +1,8 @@
-#include "app/MainStatusBar.h"
+#include "ui/MainStatusBar.h"
 
 #include <QLabel>
 
-#include "app/MainMenus.h"
+#include "ui/MainMenus.h"
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent), message_(new QLabel(this)) {
   setObjectName(QStringLiteral("PlotwiseBar%1").arg(kStatusBarCommand));

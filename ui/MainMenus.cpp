@@ -1,4 +1,4 @@
-#include "app/MainMenus.h"
+#include "ui/MainMenus.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "app/MainWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,14 +16,14 @@
 #include <map>
 
 #include "app/AppCommandTarget.h"
-#include "app/DocTemplate.h"
-#include "app/GkQtMessageBox.h"
-#include "app/GvPageWidget.h"
-#include "app/MainAboutBox.h"
-#include "app/MainCmdUI.h"
-#include "app/MainMenus.h"
-#include "app/MainStatusBar.h"
-#include "app/MainZoomCombo.h"
+#include "document/DocTemplate.h"
+#include "ui/GkQtMessageBox.h"
+#include "ui/GvPageWidget.h"
+#include "ui/MainAboutBox.h"
+#include "ui/MainCmdUI.h"
+#include "ui/MainMenus.h"
+#include "ui/MainStatusBar.h"
+#include "ui/MainZoomCombo.h"
 #include "app/PlotwiseSettings.h"
 #include "controllers/GcCommandTable.h"
 #include "controllers/GcControllerManager.h"

@@ -1,4 +1,4 @@
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "../common/RoutingTestKit.h"
 #include "../common/TestFigures.h"
-#include "app/DocumentDump.h"
+#include "document/DocumentDump.h"
 #include "platform/GkCompoundFile.h"
 #include "platform/GkCp932.h"
 #include "platform/testing/GkRecordingMessageSink.h"

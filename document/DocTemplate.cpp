@@ -1,4 +1,4 @@
-#include "app/DocTemplate.h"
+#include "document/DocTemplate.h"
 
 #include "platform/GkCp932.h"
 #include "resources/PlotwiseStrings.h"

@@ -1,4 +1,4 @@
-#include "app/MainWindow.h"
+#include "ui/MainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,14 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "../common/QtApplication.h"
 #include "../common/RoutingTestKit.h"
 #include "app/AppCommandTarget.h"
-#include "app/GvPageWidget.h"
-#include "app/MainAboutBox.h"
-#include "app/MainMenus.h"
-#include "app/MainStatusBar.h"
-#include "app/MainZoomCombo.h"
+#include "ui/GvPageWidget.h"
+#include "ui/MainAboutBox.h"
+#include "ui/MainMenus.h"
+#include "ui/MainStatusBar.h"
+#include "ui/MainZoomCombo.h"
 #include "app/PlotwiseSettings.h"
 #include "app/Version.h"
 #include "controllers/GcCommandTable.h"
@@ -122,12 +123,7 @@ class UrlCatcher : public QObject {
 /// The real window on the offscreen platform, fed real toolkit events.
 class MainWindowTest : public RoutingTest {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "plotwise-tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureQtApplication<QApplication>(); }
 
   /// Makes a general controller the active tool, so the commands every
   /// tool answers (palettes, zoom) are answered.

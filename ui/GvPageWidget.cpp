@@ -1,10 +1,10 @@
-#include "app/GvPageWidget.h"
+#include "ui/GvPageWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/MainWindow.h"
+#include "ui/MainWindow.h"
 #include "platform/GkCp932.h"
 #include "platform/GkNullSurface.h"
 #include "platform/qt/GkQtKeys.h"
