@@ -53,7 +53,7 @@ void GcControllerManager::Switch(GcController* controller) {
   receivers_.Broadcast(&GcControllerEventReceiver::OnControllerChanged, active_);
 }
 
-void GcControllerManager::SelectNeutral() { SetController(table_.GetController(kNeutralControllerKind)); }
+void GcControllerManager::SelectNeutral() { SetController(table_.GetController(kControllerNeutral)); }
 
 void GcControllerManager::NotifyGuidanceChanged(GcController* controller) {
   receivers_.Broadcast(&GcControllerEventReceiver::OnGuidanceChanged, controller);
@@ -69,17 +69,17 @@ void GcControllerManager::OnGraphCommand(int code, GmObject* graph, int x, int y
   int kind = 0;
   switch (code) {
     case kEditTextCommand:
-      kind = kEditTextControllerKind;
+      kind = kControllerEditString;
       break;
     case kEditFormulaCommand:
-      kind = kEditFormulaControllerKind;
+      kind = kControllerEditNumericString;
       break;
     case kEditEmbeddedObjectCommand:
-      kind = kEditEmbeddedObjectControllerKind;
+      kind = kControllerEditOleObject;
       break;
     case kEditAxisCommand:
-      kind = graph != nullptr && graph->HasFunctionGraphs() ? kGraphListGraphControllerKind
-                                                            : kGraphAddGraphControllerKind;
+      kind = graph != nullptr && graph->HasFunctionGraphs() ? kControllerGraphListGraph
+                                                            : kControllerGraphAddGraph;
       break;
     default:
       return;

@@ -3,6 +3,7 @@
 // tool. Every command from menus, keys and palettes comes here first.
 
 #include "controllers/GcControllerEventReceiver.h"
+#include "controllers/GcControllerKind.h"
 #include "controllers/GcControllerTable.h"
 #include "controllers/GcSelection.h"
 #include "platform/GkTypes.h"
@@ -13,16 +14,6 @@
 class GcController;
 class GkCmdUI;
 class GmObject;
-
-/// Controller kinds the routing itself selects.
-enum GcControllerKind : int {
-  kNeutralControllerKind = 1,
-  kEditEmbeddedObjectControllerKind = 84,
-  kEditFormulaControllerKind = 85,
-  kEditTextControllerKind = 89,
-  kGraphAddGraphControllerKind = 94,
-  kGraphListGraphControllerKind = 96,
-};
 
 /// Codes of OnGraphCommand: which editor to open for a double-clicked figure.
 enum GcGraphCommandCode : int {

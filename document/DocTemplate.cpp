@@ -4,7 +4,7 @@
 #include "resources/PlotwiseStrings.h"
 
 std::string GetDocTemplateField(DocTemplateField field) {
-  const std::string text = PlotwiseStrings().Get(IDR_MAINFRAME);
+  const std::string text = PlotwiseStrings().Get(kStrMainFrame);
   std::size_t start = 0;
   for (int i = 0; i < field; ++i) {
     start = text.find('\n', start);

@@ -11,7 +11,7 @@
 namespace {
 
 // Embedded objects of other applications keep their own undo.
-bool TakesSnapshotOnAdd(const GmObject& object) { return object.GetKind() != kOleObjectKind; }
+bool TakesSnapshotOnAdd(const GmObject& object) { return object.GetKind() != kKindOleObject; }
 
 void DeleteTree(const GmGroup& group) {
   for (GmObject* member : group.GetMembers()) {
@@ -104,10 +104,10 @@ void GmObjectDatabase::ObjectChanged(GmObject* object) {
 }
 
 void GmObjectDatabase::RefreshPaintFills(GmObject* object) {
-  if (object == nullptr || object->GetCategory() != kFigureCategory || object->GetKind() == kPaintKind) return;
+  if (object == nullptr || object->GetCategory() != kFigureCategory || object->GetKind() == kKindPaint) return;
   GkRect previous, last;
   object->GetUpdateRects(previous, last);
-  for (GmObject* fill : GetObjectsOfKind(kPaintKind)) {
+  for (GmObject* fill : GetObjectsOfKind(kKindPaint)) {
     GkRect overlap;
     if (overlap.IntersectRect(fill->GetBounds(), previous) || overlap.IntersectRect(fill->GetBounds(), last)) {
       fill->Update();
@@ -166,7 +166,7 @@ GmObject* GmObjectDatabase::HitTestObject(int x, int y) const {
     for (auto it = members.rbegin(); it != members.rend(); ++it) {
       GmObject* object = *it;
       if (!(loose ? object->HitTestLoose(x, y) : object->HitTest(x, y))) continue;
-      if (object->GetKind() != kPaintKind) return object;
+      if (object->GetKind() != kKindPaint) return object;
       paint = object;
     }
   }

@@ -18,9 +18,9 @@ class Doomed : public TestObject {
 };
 
 TEST_F(RoutingTest, ManagersStartModelViewControllerAndStopInReverse) {
-  AddController(kNeutralControllerKind, "neutral");
+  AddController(kControllerNeutral, "neutral");
   StartManagers();
-  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kNeutralControllerKind));
+  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kControllerNeutral));
 
   // The factory hears idle time and the selection hears the model.
   bool deleted = false;

@@ -63,9 +63,9 @@ inline const GkClassInfo TestBox::kClassInfo{"TestBox", 100, &GmFigure::kClassIn
 /// A paint fill: kind 20, filled.
 class TestPaint : public TestBox {
  public:
-  TestPaint() { SetKind(kPaintKind); }
+  TestPaint() { SetKind(kKindPaint); }
   TestPaint(std::string name, GkRect r) : TestBox(std::move(name), r) {
-    SetKind(kPaintKind);
+    SetKind(kKindPaint);
     SetFillColor(GkRgb(255, 255, 0));
   }
   void Update() override {
@@ -77,6 +77,5 @@ class TestPaint : public TestBox {
 
 /// Makes the test figures known to the archive and the factory.
 inline void RegisterTestFigures() {
-  GkClassRegistry::Register(TestBox::kClassInfo);
-  GmObjectFactory::RegisterKind(TestBox::kKind, []() -> GmObject* { return new TestBox; });
+  GmObjectFactory::RegisterKind(TestBox::kKind, TestBox::kClassInfo);
 }

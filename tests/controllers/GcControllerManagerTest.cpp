@@ -19,7 +19,7 @@ namespace {
 class ControllerSwitchTest : public RoutingTest {
  protected:
   void SetUp() override {
-    AddController(kNeutralControllerKind, "neutral");
+    AddController(kControllerNeutral, "neutral");
     AddController(50, "line");
     Controllers().AddReceiver(&controllerLog);
   }
@@ -31,7 +31,7 @@ class ControllerSwitchTest : public RoutingTest {
 };
 
 TEST_F(ControllerSwitchTest, SwitchTellsListenersDeactivatesActivatesAndTellsAgain) {
-  GcController* neutral = ControllerOf(kNeutralControllerKind);
+  GcController* neutral = ControllerOf(kControllerNeutral);
   GcController* line = ControllerOf(50);
   log.clear();
 
@@ -87,7 +87,7 @@ TEST_F(ControllerSwitchTest, ControllersAreMadeOnceAndKept) {
 
 TEST_F(ControllerSwitchTest, StartSelectsNeutralAndStopTerminatesEverything) {
   Controllers().Start();
-  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kNeutralControllerKind));
+  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kControllerNeutral));
   Controllers().SetController(ControllerOf(50));
   log.clear();
 
@@ -104,7 +104,7 @@ TEST_F(ControllerSwitchTest, CancelDrawingReturnsToTheSelectionTool) {
   GvGuidanceStepDlgEventReceiver stepButtons;
   Views().AddGuidanceStepDlgReceiver(&stepButtons);
   Views().CancelDrawing();
-  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kNeutralControllerKind));
+  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kControllerNeutral));
 }
 
 TEST_F(ControllerSwitchTest, GuidanceChangesReachControllerListeners) {

@@ -77,7 +77,7 @@ TEST_F(SelectionTest, ObjectLeavingThePageLeavesTheSelection) {
 }
 
 TEST_F(SelectionTest, ResetForDocumentSelectsNeutralAndEmptiesTheSelection) {
-  AddController(kNeutralControllerKind, "neutral");
+  AddController(kControllerNeutral, "neutral");
   AddController(50, "line");
   Controllers().SetController(ControllerOf(50));
   Controllers().GetSelection().AddReceiver(&listener);
