@@ -334,7 +334,7 @@ bool GcGeneralController::InsertFileObjects(GcObjectList& list) {
       strays.push_back(element);  // not a page object: the page cannot take it
       continue;
     }
-    if (!database.AddObject(object, TRUE)) {
+    if (!database.AddObject(object, true)) {
       // Already on the page (listed twice): it stays where it is, selected.
       if (database.GetRoot().Holds(object)) selection.Add(object);
       continue;

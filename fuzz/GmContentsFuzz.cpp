@@ -70,8 +70,8 @@ std::vector<std::uint8_t> SampleInput() {
     auto* inner = new GmGroup;
     inner->AddMember(new TestBox);
     group->AddMember(inner);
-    page.AddObject(new TestBox, FALSE);
-    page.AddObject(group, FALSE);
+    page.AddObject(new TestBox, false);
+    page.AddObject(group, false);
     GkMemoryStream stream;
     GkArchive ar(stream, GkArchive::kStoring);
     document.Serialize(ar);

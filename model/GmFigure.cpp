@@ -91,59 +91,59 @@ void GmFigure::Serialize(GkArchive& ar) {
   fillPattern_ = pattern;
 }
 
-BOOL GmFigure::SetFillColor(COLORREF c) {
+bool GmFigure::SetFillColor(COLORREF c) {
   fillColor_ = c;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetFillColor(COLORREF* out) {
+bool GmFigure::GetFillColor(COLORREF* out) {
   *out = fillColor_;
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::SetLineStyle(int style) {
+bool GmFigure::SetLineStyle(int style) {
   lineStyle_ = style;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetLineStyle(int* out) {
+bool GmFigure::GetLineStyle(int* out) {
   *out = lineStyle_;
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::SetLineWidth(int width) {
+bool GmFigure::SetLineWidth(int width) {
   lineWidth_ = width;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetLineWidth(int* out) {
+bool GmFigure::GetLineWidth(int* out) {
   *out = lineWidth_;
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::SetLineColor(COLORREF c) {
+bool GmFigure::SetLineColor(COLORREF c) {
   lineColor_ = c;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetLineColor(COLORREF* out) {
+bool GmFigure::GetLineColor(COLORREF* out) {
   *out = lineColor_;
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::SetFillPattern(int bitmapId) {
+bool GmFigure::SetFillPattern(int bitmapId) {
   fillPattern_ = bitmapId;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetFillPattern(int* out) {
+bool GmFigure::GetFillPattern(int* out) {
   *out = fillPattern_;
-  return TRUE;
+  return true;
 }
 
 GkPoint GmFigure::PlacePoint(int x, int y, const GmPreview& p) const {
@@ -169,7 +169,7 @@ void GmFigure::Draw(GkSurface* surface) {
     surface->SelectBrush(GkBrush::Solid(fillColor_));
   }
   surface->SelectPen(lineColor_ == GK_COLOR_NONE ? GkPen::Null() : GkPen::Solid(lineWidth_, lineColor_));
-  const int mode = GmModelManager::GetInstance().GetDatabase().GetDrawMode();
+  const GmRenderMode mode = GmModelManager::GetInstance().GetDatabase().GetDrawMode();
   const GkPen highlightPen = GkPen::Solid(lineWidth_, lineColor_ == kHighlightColor ? GkRgb(0, 0, 0) : kHighlightColor);
   const GkPoint spot = GetHighlightPoint();
 
@@ -189,7 +189,7 @@ void GmFigure::Draw(GkSurface* surface) {
   }
 }
 
-void GmFigure::DrawPreview(const GmPreview& preview, int mode, GkSurface* surface) {
+void GmFigure::DrawPreview(const GmPreview& preview, GmRenderMode mode, GkSurface* surface) {
   if (surface == nullptr) return;
   GkSurfaceStateGuard restore(*surface);
   surface->SelectPen(GkPen::Feedback());
@@ -211,11 +211,11 @@ void GmFigure::DrawRotatePreview(int cx, int cy, float angle, GkSurface* surface
   DrawPreview(GmPreview::Rotated(cx, cy, angle), kRenderRotatePreview, surface);
 }
 
-BOOL GmFigure::HitTestRendered(int x, int y, int penWidth, HitInterior interior) {
+bool GmFigure::HitTestRendered(int x, int y, int penWidth, HitInterior interior) {
   GkRect near = GetBounds();
   near.NormalizeRect();
   near.InflateRect(lineWidth_, lineWidth_);
-  if (!near.PtInRect({x, y})) return FALSE;
+  if (!near.PtInRect({x, y})) return false;
 
   // Render only the few device pixels around the point, mapped as the
   // active view shows the page.
@@ -229,28 +229,28 @@ BOOL GmFigure::HitTestRendered(int x, int y, int penWidth, HitInterior interior)
     surface.SelectBrush(filled ? GkBrush::Solid(white) : GkBrush::Null());
     Render(kRenderHitTest, {}, &surface);
   });
-  return hit ? TRUE : FALSE;
+  return hit;
 }
 
-BOOL GmFigure::HitTest(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kWhenFilled); }
+bool GmFigure::HitTest(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kWhenFilled); }
 
-BOOL GmFigure::HitTestArea(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kAlways); }
+bool GmFigure::HitTestArea(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kAlways); }
 
-BOOL GmFigure::HitTestOutline(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kNever); }
+bool GmFigure::HitTestOutline(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kNever); }
 
-BOOL GmFigure::HitTestLoose(int x, int y) { return HitTestRendered(x, y, kLooseHitWidth, HitInterior::kWhenFilled); }
+bool GmFigure::HitTestLoose(int x, int y) { return HitTestRendered(x, y, kLooseHitWidth, HitInterior::kWhenFilled); }
 
-BOOL GmFigure::HitTestBounds(int x, int y) {
+bool GmFigure::HitTestBounds(int x, int y) {
   Bounds().NormalizeRect();
-  return GetBounds().PtInRect({x, y}) ? TRUE : FALSE;
+  return GetBounds().PtInRect({x, y});
 }
 
-BOOL GmFigure::IsInRect(const GkRect* rect) {
-  if (rect == nullptr) return FALSE;
+bool GmFigure::IsInRect(const GkRect* rect) {
+  if (rect == nullptr) return false;
   Bounds().NormalizeRect();
   GkRect both;
   both.UnionRect(GetBounds(), *rect);
-  return both == *rect ? TRUE : FALSE;
+  return both == *rect;
 }
 
 void GmFigure::RecalcBounds() {
@@ -277,7 +277,7 @@ void GmFigure::GetPartRegion(int part, GkRegion* region, void* /*context*/) {
   *region = path.GetRegion();
 }
 
-GkSize GmFigure::MeasureText(int mode, const std::string& cp932, GkSurface* surface) {
+GkSize GmFigure::MeasureText(GmRenderMode mode, const std::string& cp932, GkSurface* surface) {
   if (surface == nullptr) return {};
   if (mode != kRenderExport) return surface->GetTextExtent(cp932);
   const auto info = GkCreateInformationSurface();
@@ -294,7 +294,7 @@ GkSize GmFigure::MeasureLabelChar(const GmLabelFonts& fonts, GkSurface* surface,
   return surface->GetTextExtent(ch);
 }
 
-void GmFigure::DrawLabelChar(const GmLabelFonts& fonts, int /*mode*/, GkSurface* surface, int x, int y,
+void GmFigure::DrawLabelChar(const GmLabelFonts& fonts, GmRenderMode /*mode*/, GkSurface* surface, int x, int y,
                              const std::string& cp932) {
   const std::string ch = GmLabelFonts::FirstChar(cp932);
   if (surface == nullptr || ch.empty()) return;

@@ -53,7 +53,7 @@ std::vector<GmObject*> GmObjectDatabase::GetObjectsOfKind(int kind) const {
   return found;
 }
 
-bool GmObjectDatabase::AddObject(GmObject* object, BOOL recordUndo) {
+bool GmObjectDatabase::AddObject(GmObject* object, bool recordUndo) {
   if (object == nullptr || root_.Holds(object)) return false;
   if (const auto* group = dynamic_cast<const GmGroup*>(object); group != nullptr && group->Holds(&root_)) return false;
   if (recordUndo) {
@@ -65,7 +65,7 @@ bool GmObjectDatabase::AddObject(GmObject* object, BOOL recordUndo) {
   return true;
 }
 
-void GmObjectDatabase::RemoveObject(GmObject* object, BOOL recordUndo) {
+void GmObjectDatabase::RemoveObject(GmObject* object, bool recordUndo) {
   if (!root_.Contains(object) || leaving_.count(object) != 0) return;
   // A listener that removes the object again while being told must not
   // start a second removal.
@@ -79,7 +79,7 @@ void GmObjectDatabase::RemoveObject(GmObject* object, BOOL recordUndo) {
 }
 
 void GmObjectDatabase::GroupObjects(GmGroup* newGroup) {
-  if (newGroup == nullptr || !AddObject(newGroup, TRUE)) return;
+  if (newGroup == nullptr || !AddObject(newGroup, true)) return;
   const std::vector<GmObject*> former = newGroup->GetMembers();
   newGroup->DetachAll();
   for (GmObject* member : std::vector<GmObject*>(root_.GetMembers())) {
@@ -95,7 +95,7 @@ void GmObjectDatabase::UngroupObject(GmGroup* group) {
   TakeSnapshot();
   for (GmObject* member : group->GetMembers()) root_.AddMember(member);
   group->DetachAll();
-  RemoveObject(group, FALSE);
+  RemoveObject(group, false);
 }
 
 void GmObjectDatabase::ObjectChanged(GmObject* object) {
@@ -181,14 +181,14 @@ GmObject* GmObjectDatabase::HitTestFigureLoose(int x, int y) const {
   return nullptr;
 }
 
-BOOL GmObjectDatabase::FindSegment(int x, int y, std::vector<GkPoint>& out, GmObject** found) const {
+bool GmObjectDatabase::FindSegment(int x, int y, std::vector<GkPoint>& out, GmObject** found) const {
   GmObject* figure = HitTestFigureLoose(x, y);
   if (found != nullptr) *found = figure;
   auto* withSides = dynamic_cast<GmFigure*>(figure);
-  return withSides != nullptr ? withSides->GetSegmentAt(x, y, out) : FALSE;
+  return withSides != nullptr ? withSides->GetSegmentAt(x, y, out) : false;
 }
 
-void GmObjectDatabase::Draw(GkSurface* surface, int mode) {
+void GmObjectDatabase::Draw(GkSurface* surface, GmRenderMode mode) {
   drawMode_ = mode;
   if (surface != nullptr) root_.Draw(surface);
 }

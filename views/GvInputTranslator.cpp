@@ -124,7 +124,7 @@ void GvInputTranslator::SetCursor(GkPoint device) {
   Views().SetCursor(&page, surface.get());
 }
 
-void GvInputTranslator::ActivateView(BOOL activate, GvView* activated, GvView* deactivated) {
+void GvInputTranslator::ActivateView(bool activate, GvView* activated, GvView* deactivated) {
   const auto surface = view_.CreateClientSurface();
   if (!activate) Views().EraseFeedback(surface.get());
   GvView* current = Views().GetActiveView();

@@ -20,7 +20,7 @@ void GvViewManager::DrawFeedback(GkSurface* s) { viewReceivers_.Broadcast(&GvVie
 void GvViewManager::DrawBegin(GkSurface* s) { viewReceivers_.Broadcast(&GvViewEventReceiver::OnDrawBegin, s); }
 void GvViewManager::DrawEnd(GkSurface* s) { viewReceivers_.Broadcast(&GvViewEventReceiver::OnDrawEnd, s); }
 void GvViewManager::DrawUnderlay(GkSurface* s) { viewReceivers_.Broadcast(&GvViewEventReceiver::OnDrawUnderlay, s); }
-void GvViewManager::ActivateView(BOOL activate, GvView* activated, GvView* deactivated, GkSurface* s) {
+void GvViewManager::ActivateView(bool activate, GvView* activated, GvView* deactivated, GkSurface* s) {
   viewReceivers_.Broadcast(&GvViewEventReceiver::OnActivateView, activate, activated, deactivated, s);
 }
 void GvViewManager::SetCursor(const GkPoint* pagePoint, GkSurface* s) {

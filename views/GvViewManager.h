@@ -63,7 +63,7 @@ class GvViewManager : public GkSingleton<GvViewManager> {
   void DrawBegin(GkSurface* s);
   void DrawEnd(GkSurface* s);
   void DrawUnderlay(GkSurface* s);
-  void ActivateView(BOOL activate, GvView* activated, GvView* deactivated, GkSurface* s);
+  void ActivateView(bool activate, GvView* activated, GvView* deactivated, GkSurface* s);
   void SetCursor(const GkPoint* pagePoint, GkSurface* s);
   void EraseFeedback(GkSurface* s);
 

@@ -25,9 +25,9 @@ TEST_F(RoutingTest, ManagersStartModelViewControllerAndStopInReverse) {
   // The factory hears idle time and the selection hears the model.
   bool deleted = false;
   auto* object = new Doomed(deleted);
-  Model().GetDatabase().AddObject(object, FALSE);
+  Model().GetDatabase().AddObject(object, false);
   Controllers().GetSelection().Select(object);
-  Model().GetDatabase().RemoveObject(object, FALSE);
+  Model().GetDatabase().RemoveObject(object, false);
   EXPECT_EQ(Controllers().GetSelection().GetCount(), 0);
   EXPECT_FALSE(deleted);
   Views().Idle();

@@ -62,7 +62,7 @@ class AppTest : public RoutingTest {
   void AddBox(const std::string& name) {
     auto* box = new TestBox(name, {0, 0, 100, 100});
     box->Update();
-    Model().GetDatabase().AddObject(box, FALSE);
+    Model().GetDatabase().AddObject(box, false);
   }
 
   fs::path dir;

@@ -20,7 +20,7 @@ class TestBox : public GmFigure {
   TestBox() { SetKind(kKind); }
   TestBox(std::string name, GkRect r) : name(std::move(name)), rect(r) { SetKind(kKind); }
 
-  void Render(int mode, const GmPreview& preview, GkSurface* s) override {
+  void Render(GmRenderMode mode, const GmPreview& preview, GkSurface* s) override {
     const GkPoint corners[4] = {PlacePoint(rect.left, rect.top, preview), PlacePoint(rect.right, rect.top, preview),
                                 PlacePoint(rect.right, rect.bottom, preview),
                                 PlacePoint(rect.left, rect.bottom, preview)};

@@ -228,7 +228,7 @@ class ViewLog : public GvViewEventReceiver, public GvKeyEventReceiver {
   explicit ViewLog(EventLog& log) : log_(log) {}
   void OnSetCursor(const GkPoint* p, GkSurface*) override { log_.push_back(Event("SetCursor", p->x, p->y)); }
   void OnEraseFeedback(GkSurface*) override { log_.push_back("EraseFeedback"); }
-  void OnActivateView(BOOL activate, GvView*, GvView*, GkSurface*) override {
+  void OnActivateView(bool activate, GvView*, GvView*, GkSurface*) override {
     log_.push_back("ActivateView " + std::to_string(activate));
   }
   void OnKeyDown(UINT code, UINT repeat, UINT, GkSurface*) override {
@@ -250,12 +250,12 @@ TEST_F(ToolPolicyTest, CursorActivationAndKeysReachTheViewListeners) {
   log.clear();
 
   input.SetCursor({30, 40});
-  input.ActivateView(FALSE, nullptr, &view);
-  input.ActivateView(TRUE, &view, nullptr);
+  input.ActivateView(false, nullptr, &view);
+  input.ActivateView(true, &view, nullptr);
   input.KeyDown(37, 1, 0);
   input.Char('a', 1, 0);
   view.childView = true;  // the embedded view does not announce activation
-  input.ActivateView(FALSE, nullptr, &view);
+  input.ActivateView(false, nullptr, &view);
 
   EXPECT_EQ(log, (EventLog{"SetCursor(300,400)", "EraseFeedback", "ActivateView 0", "ActivateView 1", "KeyDown 37x1",
                            "Char 97", "EraseFeedback"}));

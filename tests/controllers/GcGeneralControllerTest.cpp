@@ -60,8 +60,8 @@ class Spot : public TestObject {
  public:
   explicit Spot(GkRect area) : area_(area) { Update(); }
   void RecalcBounds() override { Bounds() = area_; }
-  BOOL HitTest(int x, int y) override { return area_.PtInRect({x, y}) ? TRUE : FALSE; }
-  BOOL HitTestLoose(int x, int y) override { return HitTest(x, y); }
+  bool HitTest(int x, int y) override { return area_.PtInRect({x, y}); }
+  bool HitTestLoose(int x, int y) override { return HitTest(x, y); }
   void Update() override {
     ++updates;
     TestObject::Update();
@@ -144,7 +144,7 @@ class GeneralControllerTest : public RoutingTest {
   EditTool& Tool() { return *static_cast<EditTool*>(Controllers().GetActiveController()); }
   Spot* AddSpot(GkRect area) {
     auto* spot = new Spot(area);
-    Model().GetDatabase().AddObject(spot, FALSE);
+    Model().GetDatabase().AddObject(spot, false);
     return spot;
   }
 
@@ -258,7 +258,7 @@ TEST_F(GeneralControllerTest, PasteHandsTheClipboardObjectsToTheTool) {
 
 TEST_F(GeneralControllerTest, InsertedObjectsGoOnThePageSelectedAndUndoable) {
   auto* old = new TestBox("old", {0, 0, 100, 100});  // the undo snapshot stores the page: boxes only
-  Model().GetDatabase().AddObject(old, FALSE);
+  Model().GetDatabase().AddObject(old, false);
   Controllers().GetSelection().Select(old);
 
   GcObjectList foreign{new Foreign};
@@ -385,7 +385,7 @@ TEST_F(GeneralControllerTest, HoverHighlightFollowsThePointer) {
 
   // A figure that left the page is not touched again.
   Tool().HighlightAt(5, 5, 0, true);
-  Model().GetDatabase().RemoveObject(a, FALSE);
+  Model().GetDatabase().RemoveObject(a, false);
   Tool().HighlightAt(25, 5, 0, true);
   EXPECT_EQ(a->GetHighlight(), 1);
   EXPECT_EQ(b->GetHighlight(), 1);
@@ -397,7 +397,7 @@ TEST_F(GeneralControllerTest, HoverOverAGroupHighlightsOnlyTheMembersUnderThePoi
   auto* group = new GmGroup;
   group->AddMember(under);
   group->AddMember(beside);
-  Model().GetDatabase().AddObject(group, FALSE);
+  Model().GetDatabase().AddObject(group, false);
   group->Update();
 
   Tool().HighlightAt(5, 5, 0, true);

@@ -112,13 +112,13 @@ TEST_F(InputTest, MovesWithTheButtonHeldStartNoHoverTimer) {
 TEST_F(InputTest, SnappingWithAltMovesPointsToFiguresFirstThenToTheGrid) {
   class Pin : public TestObject {
    public:
-    BOOL SnapPoint(GkPoint* p) override {
-      if (std::abs(p->x - 3000) > 100 || std::abs(p->y - 3000) > 100) return FALSE;
+    bool SnapPoint(GkPoint* p) override {
+      if (std::abs(p->x - 3000) > 100 || std::abs(p->y - 3000) > 100) return false;
       *p = {3000, 3000};
-      return TRUE;
+      return true;
     }
   };
-  Model().GetDatabase().AddObject(new Pin, FALSE);
+  Model().GetDatabase().AddObject(new Pin, false);
   view.grid.SetVisible(true);
   view.mapping.windowExt = {1, 1};  // one pixel, one unit, for exact points
 
