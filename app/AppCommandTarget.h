@@ -4,19 +4,9 @@
 // on a command.
 
 #include "platform/GkTypes.h"
+#include "resources/PlotwiseCommands.h"
 
 class GkCmdUI;
-
-/// Command numbers handled by the application and its document.
-enum AppCommandId : UINT {
-  ID_FILE_NEW = 57600,
-  ID_FILE_OPEN = 57601,
-  ID_FILE_SAVE = 57603,
-  ID_FILE_SAVE_AS = 57604,
-  ID_FILE_MRU_FILE1 = 57616,  // the four recent files are 57616 ... 57619
-  ID_APP_ABOUT = 57664,
-  ID_APP_EXIT = 57665,
-};
 
 class AppCommandTarget {
  public:

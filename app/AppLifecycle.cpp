@@ -5,7 +5,9 @@
 #include "views/GvViewManager.h"
 
 void StartManagers() {
-  GmModelManager::GetInstance().Start();
+  // The model is made first; the view side starts by letting the factory
+  // hear idle time, the controller side by making the selection tool active.
+  GmModelManager::GetInstance();
   GvViewManager::GetInstance().Start();
   GcControllerManager::GetInstance().Start();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppLifecycle.h"
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 #include "app/PlotwiseUi.h"
 #include "controllers/GcControllerKinds.h"
 #include "controllers/GcControllerManager.h"
@@ -101,27 +101,27 @@ bool PlotwiseApp::SaveAs() {
 
 bool PlotwiseApp::OnAppCommand(UINT id) {
   switch (id) {
-    case ID_FILE_NEW:
+    case kCmdFileNew:
       if (CanExit()) document_->OnNewDocument();
       break;
-    case ID_FILE_OPEN:
+    case kCmdFileOpen:
       if (const std::string path = ui_ ? ui_->ChooseOpenPath() : std::string(); !path.empty()) OpenFile(path);
       break;
-    case ID_FILE_SAVE:
+    case kCmdFileSave:
       Save();
       break;
-    case ID_FILE_SAVE_AS:
+    case kCmdFileSaveAs:
       SaveAs();
       break;
-    case ID_APP_ABOUT:
+    case kCmdAppAbout:
       if (ui_ != nullptr) ui_->ShowAbout();
       break;
-    case ID_APP_EXIT:
+    case kCmdAppExit:
       if (ui_ != nullptr && CanExit()) ui_->Quit();
       break;
     default: {
-      const std::size_t recent = id - ID_FILE_MRU_FILE1;
-      if (id < ID_FILE_MRU_FILE1 || recent >= GetRecentFiles().size()) return false;
+      const std::size_t recent = id - kCmdRecentFile1;
+      if (id < kCmdRecentFile1 || recent >= GetRecentFiles().size()) return false;
       OpenFile(std::string(GetRecentFiles()[recent]));
       break;
     }
@@ -132,17 +132,17 @@ bool PlotwiseApp::OnAppCommand(UINT id) {
 
 bool PlotwiseApp::OnUpdateAppCommand(UINT id, GkCmdUI* cmdUI) {
   switch (id) {
-    case ID_FILE_NEW:
-    case ID_FILE_OPEN:
-    case ID_FILE_SAVE:
-    case ID_FILE_SAVE_AS:
-    case ID_APP_ABOUT:
-    case ID_APP_EXIT:
+    case kCmdFileNew:
+    case kCmdFileOpen:
+    case kCmdFileSave:
+    case kCmdFileSaveAs:
+    case kCmdAppAbout:
+    case kCmdAppExit:
       if (cmdUI != nullptr) cmdUI->Enable(true);
       return true;
     default:
-      if (id < ID_FILE_MRU_FILE1 || id >= ID_FILE_MRU_FILE1 + PlotwiseRecentFiles::kMaxFiles) return false;
-      if (cmdUI != nullptr) cmdUI->Enable(id - ID_FILE_MRU_FILE1 < GetRecentFiles().size());
+      if (id < kCmdRecentFile1 || id >= kCmdRecentFile1 + PlotwiseRecentFiles::kMaxFiles) return false;
+      if (cmdUI != nullptr) cmdUI->Enable(id - kCmdRecentFile1 < GetRecentFiles().size());
       return true;
   }
 }

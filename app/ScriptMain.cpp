@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -8,6 +6,7 @@
 #include "app/ProgramDirectory.h"
 #include "app/ScriptRunner.h"
 #include "platform/GkMessage.h"
+#include "platform/qt/GkHeadlessToolkit.h"
 #include "platform/qt/GkQtProfile.h"
 #include "resources/PlotwiseStrings.h"
 
@@ -20,11 +19,7 @@ int RunScriptFile(const std::string& path) {
   const std::string script((std::istreambuf_iterator<char>(in)), {});
 
   // No window is shown, but text still needs the toolkit's fonts.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  int argc = 1;
-  char name[] = "plotwise";
-  char* argv[] = {name, nullptr};
-  QGuiApplication toolkit(argc, argv);
+  GkHeadlessToolkit toolkit;
   GkSetStringTable(&PlotwiseStrings());
 
   GkQtProfile profile;

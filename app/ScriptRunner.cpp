@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/DocumentDump.h"
-#include "app/GmDocument.h"
+#include "document/DocumentDump.h"
+#include "document/GmDocument.h"
 #include "app/PlotwiseApp.h"
 #include "controllers/GcControllerManager.h"
 

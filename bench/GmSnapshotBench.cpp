@@ -14,7 +14,7 @@ void BM_TakeSnapshot(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) {
     auto* box = new TestBox("box", {0, 0, 1000, 500});
     box->Move(i % 200 * 100, i / 200 * 100);
-    page.AddObject(box, FALSE);
+    page.AddObject(box, false);
   }
   for (auto _ : state) page.TakeSnapshot();
   state.SetItemsProcessed(state.iterations() * state.range(0));

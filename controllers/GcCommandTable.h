@@ -7,35 +7,7 @@
 #include <span>
 
 #include "platform/GkTypes.h"
-
-/// Commands a general controller answers itself, before its command map.
-enum GcCommandId : UINT {
-  kUndoCommand = 57643,
-  kCutCommand = 57635,
-  kCopyCommand = 57634,
-  kPasteCommand = 57637,
-  kDeleteCommand = 32772,
-  kSelectAllCommand = 57642,
-  kOpenCommand = 32847,
-  kPasteFromFileCommand = 32968,
-  kCopyToFileCommand = 32969,
-  kPasteInstrumentCommand = 32972,
-  kCopyToWordProcessorCommand = 32998,
-  kMathModeCommand = 32976,
-  kScienceModeCommand = 32977,
-  kGuidanceBarCommand = 32810,
-  kEditDialogBarCommand = 32811,
-  kDrawToolBarCommand = 32812,
-  kPropertyBarCommand = 32813,
-  kChangeBarCommand = 32987,
-  kSelectBarCommand = 32988,
-  kShortcutBarCommand = 32989,
-  kGridShowCommand = 33004,
-  kGridSettingCommand = 33005,
-  kJuniorHighCommand = 33028,
-  kSeniorHighCommand = 33029,
-  kEndDrawingCommand = 32777,
-};
+#include "resources/PlotwiseCommands.h"
 
 /// Which controllers offer a tool command.
 enum class GcCommandScope {

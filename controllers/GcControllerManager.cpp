@@ -3,13 +3,22 @@
 #include <memory>
 
 #include "controllers/GcController.h"
-#include "controllers/GcControllerEventReceiver.h"
+#include "controllers/GcDrawGuidanceAttribute.h"
 #include "controllers/GcGraphListReceiver.h"
 #include "model/GmModelManager.h"
 #include "model/GmObject.h"
 #include "platform/GkSurface.h"
 #include "views/GvView.h"
 #include "views/GvViewManager.h"
+
+GcControllerManager::GcControllerManager() { GvViewManager::GetInstance().SetToolPolicy(this); }
+
+GcControllerManager::~GcControllerManager() {
+  // The view manager may have gone first at exit; never bring it back.
+  if (GvViewManager::HasInstance() && GvViewManager::GetInstance().GetToolPolicy() == this) {
+    GvViewManager::GetInstance().SetToolPolicy(nullptr);
+  }
+}
 
 void GcControllerManager::AddReceiver(GcControllerEventReceiver* receiver) { receivers_.Add(receiver); }
 
@@ -44,7 +53,7 @@ void GcControllerManager::Switch(GcController* controller) {
   receivers_.Broadcast(&GcControllerEventReceiver::OnControllerChanged, active_);
 }
 
-void GcControllerManager::SelectNeutral() { SetController(table_.GetController(kNeutralControllerKind)); }
+void GcControllerManager::SelectNeutral() { SetController(table_.GetController(kControllerNeutral)); }
 
 void GcControllerManager::NotifyGuidanceChanged(GcController* controller) {
   receivers_.Broadcast(&GcControllerEventReceiver::OnGuidanceChanged, controller);
@@ -60,17 +69,17 @@ void GcControllerManager::OnGraphCommand(int code, GmObject* graph, int x, int y
   int kind = 0;
   switch (code) {
     case kEditTextCommand:
-      kind = kEditTextControllerKind;
+      kind = kControllerEditString;
       break;
     case kEditFormulaCommand:
-      kind = kEditFormulaControllerKind;
+      kind = kControllerEditNumericString;
       break;
     case kEditEmbeddedObjectCommand:
-      kind = kEditEmbeddedObjectControllerKind;
+      kind = kControllerEditOleObject;
       break;
     case kEditAxisCommand:
-      kind = graph != nullptr && graph->HasFunctionGraphs() ? kGraphListGraphControllerKind
-                                                            : kGraphAddGraphControllerKind;
+      kind = graph != nullptr && graph->HasFunctionGraphs() ? kControllerGraphListGraph
+                                                            : kControllerGraphAddGraph;
       break;
     default:
       return;
@@ -89,6 +98,7 @@ void GcControllerManager::OnGraphCommand(int code, GmObject* graph, int x, int y
 
 void GcControllerManager::Start() {
   GmModelManager::GetInstance().GetDatabase().AddReceiver(&selection_);
+  selection_.AddReceiver(&GvViewManager::GetInstance().GetTrackerManager());
   SelectNeutral();
 }
 
@@ -97,10 +107,24 @@ void GcControllerManager::Stop() {
   table_.Clear();
   // The table has deleted every controller: forget them.
   pending_ = previous_ = deferred_ = nullptr;
+  selection_.RemoveReceiver(&GvViewManager::GetInstance().GetTrackerManager());
   GmModelManager::GetInstance().GetDatabase().RemoveReceiver(&selection_);
 }
 
 void GcControllerManager::ResetForDocument() {
   SelectNeutral();
   selection_.Clear();
+}
+
+bool GcControllerManager::ActiveToolHandlesRightButton() { return active_ != nullptr && active_->HandlesRightButton(); }
+
+bool GcControllerManager::ToolIsPastFirstStep() {
+  const auto* guidance = dynamic_cast<GcDrawGuidanceAttribute*>(pending_);
+  return guidance != nullptr && guidance->GetCurrentStep() >= 2;
+}
+
+std::optional<int> GcControllerManager::ActiveToolStatusPrompt() {
+  auto* guidance = dynamic_cast<GcDrawGuidanceAttribute*>(active_);
+  if (guidance == nullptr) return std::nullopt;
+  return guidance->GetStatusPromptId();
 }

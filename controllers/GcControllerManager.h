@@ -2,26 +2,18 @@
 // The controller side: the controller table, the selection and the active
 // tool. Every command from menus, keys and palettes comes here first.
 
+#include "controllers/GcControllerEventReceiver.h"
+#include "controllers/GcControllerKind.h"
 #include "controllers/GcControllerTable.h"
 #include "controllers/GcSelection.h"
 #include "platform/GkTypes.h"
 #include "support/GkEventReceiverList.h"
 #include "support/GkSingleton.h"
+#include "views/GvToolPolicy.h"
 
 class GcController;
-class GcControllerEventReceiver;
 class GkCmdUI;
 class GmObject;
-
-/// Controller kinds the routing itself selects.
-enum GcControllerKind : int {
-  kNeutralControllerKind = 1,
-  kEditEmbeddedObjectControllerKind = 84,
-  kEditFormulaControllerKind = 85,
-  kEditTextControllerKind = 89,
-  kGraphAddGraphControllerKind = 94,
-  kGraphListGraphControllerKind = 96,
-};
 
 /// Codes of OnGraphCommand: which editor to open for a double-clicked figure.
 enum GcGraphCommandCode : int {
@@ -31,8 +23,13 @@ enum GcGraphCommandCode : int {
   kEditAxisCommand = 28,
 };
 
-class GcControllerManager : public GkSingleton<GcControllerManager> {
+/// Also answers the view side's questions about the tools (GvToolPolicy),
+/// installed on the view manager for as long as the manager exists.
+class GcControllerManager : public GkSingleton<GcControllerManager>, private GvToolPolicy {
  public:
+  GcControllerManager();
+  ~GcControllerManager() override;
+
   GcControllerTable& GetControllerTable() { return table_; }
   GcSelection& GetSelection() { return selection_; }
   GcController* GetActiveController() const { return active_; }
@@ -65,7 +62,10 @@ class GcControllerManager : public GkSingleton<GcControllerManager> {
   /// Opens the editor for a double-clicked figure (codes above).
   void OnGraphCommand(int code, GmObject* graph, int x, int y);
 
+  /// Lets the selection hear the model and the selection handles hear the
+  /// selection, then makes the selection tool active.
   void Start();
+  /// No tool active, every controller deleted, nothing listening any more.
   void Stop();
   /// Back to the selection tool with nothing selected, for a closed or
   /// emptied document.
@@ -74,9 +74,15 @@ class GcControllerManager : public GkSingleton<GcControllerManager> {
  private:
   void Switch(GcController* controller);
 
+  // GvToolPolicy
+  bool ActiveToolHandlesRightButton() override;
+  bool ToolIsPastFirstStep() override;
+  std::optional<int> ActiveToolStatusPrompt() override;
+  void CancelDrawing() override { SelectNeutral(); }
+
   GcControllerTable table_;
   GcSelection selection_;
-  GkEventReceiverList receivers_;
+  GkEventReceiverList<GcControllerEventReceiver> receivers_;
   GcController* pending_ = nullptr;
   GcController* active_ = nullptr;
   GcController* previous_ = nullptr;

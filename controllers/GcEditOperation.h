@@ -46,6 +46,6 @@ class GcEditOperation {
   /// Like InsertFileObjects, for a ready-made instrument template.
   virtual bool InsertInstrumentObjects(GcObjectList& list) = 0;
   virtual bool SelectAll() = 0;
-  /// Switches the application mode (command 32976 mathematics, 32977 science).
+  /// Switches the application mode (kCmdMathMode or kCmdScienceMode).
   virtual bool ChangeMode(UINT id) = 0;
 };

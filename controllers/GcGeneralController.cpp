@@ -29,13 +29,13 @@ struct EditCommand {
 };
 
 constexpr EditCommand kEditCommands[] = {
-    {kUndoCommand, &GcEditOperation::CanUndo, &GcEditOperation::Undo},
-    {kCutCommand, &GcEditOperation::CanCut, nullptr},
-    {kCopyCommand, &GcEditOperation::CanCopy, nullptr},
-    {kPasteCommand, &GcEditOperation::CanPaste, nullptr},
-    {kDeleteCommand, &GcEditOperation::CanDelete, &GcEditOperation::DeleteSelection},
-    {kSelectAllCommand, &GcEditOperation::CanSelectAll, &GcEditOperation::SelectAll},
-    {kOpenCommand, &GcEditOperation::CanOpen, &GcEditOperation::OpenSelection},
+    {kCmdUndo, &GcEditOperation::CanUndo, &GcEditOperation::Undo},
+    {kCmdCut, &GcEditOperation::CanCut, nullptr},
+    {kCmdCopy, &GcEditOperation::CanCopy, nullptr},
+    {kCmdPaste, &GcEditOperation::CanPaste, nullptr},
+    {kCmdDelete, &GcEditOperation::CanDelete, &GcEditOperation::DeleteSelection},
+    {kCmdSelectAll, &GcEditOperation::CanSelectAll, &GcEditOperation::SelectAll},
+    {kCmdOpenSelection, &GcEditOperation::CanOpen, &GcEditOperation::OpenSelection},
 };
 
 struct PaletteCommand {
@@ -45,13 +45,13 @@ struct PaletteCommand {
 };
 
 constexpr PaletteCommand kPaletteCommands[] = {
-    {kGuidanceBarCommand, kGuidanceBar, &GcViewController::ToggleGuidanceBar},
-    {kEditDialogBarCommand, kEditDialogBar, &GcViewController::ToggleEditDialogBar},
-    {kDrawToolBarCommand, kDrawToolBar, &GcViewController::ToggleDrawToolBar},
-    {kPropertyBarCommand, kPropertyBar, &GcViewController::TogglePropertyBar},
-    {kChangeBarCommand, kChangeBar, &GcViewController::ToggleChangeBar},
-    {kSelectBarCommand, kSelectBar, &GcViewController::ToggleSelectBar},
-    {kShortcutBarCommand, kShortcutBar, &GcViewController::ToggleShortcutBar},
+    {kCmdGuidanceBar, kGuidanceBar, &GcViewController::ToggleGuidanceBar},
+    {kCmdEditDialogBar, kEditDialogBar, &GcViewController::ToggleEditDialogBar},
+    {kCmdDrawToolBar, kDrawToolBar, &GcViewController::ToggleDrawToolBar},
+    {kCmdPropertyBar, kPropertyBar, &GcViewController::TogglePropertyBar},
+    {kCmdChangeBar, kChangeBar, &GcViewController::ToggleChangeBar},
+    {kCmdSelectBar, kSelectBar, &GcViewController::ToggleSelectBar},
+    {kCmdShortcutBar, kShortcutBar, &GcViewController::ToggleShortcutBar},
 };
 
 template <typename Row, std::size_t N>
@@ -81,7 +81,7 @@ GkBackGroundGrid* ActiveGrid() {
   return view == nullptr ? nullptr : view->GetGrid();
 }
 
-int SchoolTypeOf(UINT id) { return id == kJuniorHighCommand ? 2 : 3; }
+int SchoolTypeOf(UINT id) { return id == kCmdJuniorHigh ? 2 : 3; }
 
 int CurrentSchoolType() {
   const GcMainFrame* frame = GcMainFrame::Get();
@@ -157,21 +157,21 @@ bool GcGeneralController::UpdateOwnCommand(UINT id, GkCmdUI* cmdUI) {
     return true;
   }
   switch (id) {
-    case kGridShowCommand:
+    case kCmdGridShow:
       UpdateGridShowCommand(id, cmdUI);
       return true;
-    case kGridSettingCommand:
+    case kCmdGridSetting:
       UpdateGridSettingCommand(id, cmdUI);
       return true;
-    case kJuniorHighCommand:
-    case kSeniorHighCommand:
+    case kCmdJuniorHigh:
+    case kCmdSeniorHigh:
       UpdateSchoolTypeCommand(id, cmdUI);
       return true;
-    case kMathModeCommand:
-    case kScienceModeCommand: {
+    case kCmdMathMode:
+    case kCmdScienceMode: {
       const GcMainFrame* frame = GcMainFrame::Get();
       const int mode = frame == nullptr ? GcMainFrame::kDefaultAppMode : frame->GetAppMode();
-      Show(cmdUI, CanChangeMode(), mode == (id == kMathModeCommand ? 1 : 2));
+      Show(cmdUI, CanChangeMode(), mode == (id == kCmdMathMode ? 1 : 2));
       return true;
     }
     default:
@@ -183,9 +183,9 @@ bool GcGeneralController::ExecuteOwnCommand(UINT id) {
   if (const EditCommand* edit = FindRow(kEditCommands, id)) {
     if (edit->action != nullptr) {
       (this->*edit->action)();
-    } else if (id == kCopyCommand) {
+    } else if (id == kCmdCopy) {
       CopyToClipboard();
-    } else if (id == kCutCommand) {
+    } else if (id == kCmdCut) {
       // Only what is safely on the clipboard may leave the page.
       if (CopyToClipboard()) DeleteSelection();
     } else {
@@ -199,18 +199,18 @@ bool GcGeneralController::ExecuteOwnCommand(UINT id) {
     return true;
   }
   switch (id) {
-    case kGridShowCommand:
+    case kCmdGridShow:
       ToggleGrid();
       return true;
-    case kGridSettingCommand:
+    case kCmdGridSetting:
       EditGridSettings();
       return true;
-    case kJuniorHighCommand:
-    case kSeniorHighCommand:
+    case kCmdJuniorHigh:
+    case kCmdSeniorHigh:
       SetSchoolType(id);
       return true;
-    case kMathModeCommand:
-    case kScienceModeCommand:
+    case kCmdMathMode:
+    case kCmdScienceMode:
       ChangeMode(id);
       return true;
     default:
@@ -271,7 +271,7 @@ void GcGeneralController::UpdateGridSettingCommand(UINT /*id*/, GkCmdUI* cmdUI) 
 
 void GcGeneralController::UpdateSchoolTypeCommand(UINT id, GkCmdUI* cmdUI) {
   const bool editingFormula =
-      GcControllerManager::GetInstance().GetActiveKind() == kEditFormulaControllerKind;
+      GcControllerManager::GetInstance().GetActiveKind() == kControllerEditNumericString;
   Show(cmdUI, !editingFormula, CurrentSchoolType() == SchoolTypeOf(id));
 }
 
@@ -292,7 +292,7 @@ void GcGeneralController::EditGridSettings() {
 }
 
 void GcGeneralController::SetSchoolType(UINT id) {
-  if (id != kJuniorHighCommand && id != kSeniorHighCommand) return;
+  if (id != kCmdJuniorHigh && id != kCmdSeniorHigh) return;
   const int type = SchoolTypeOf(id);
   if (GcMainFrame* frame = GcMainFrame::Get()) frame->SetSchoolType(type);
   GmModelManager::GetInstance().GetDatabase().SetSchoolType(type);
@@ -334,7 +334,7 @@ bool GcGeneralController::InsertFileObjects(GcObjectList& list) {
       strays.push_back(element);  // not a page object: the page cannot take it
       continue;
     }
-    if (!database.AddObject(object, TRUE)) {
+    if (!database.AddObject(object, true)) {
       // Already on the page (listed twice): it stays where it is, selected.
       if (database.GetRoot().Holds(object)) selection.Add(object);
       continue;

@@ -45,7 +45,7 @@ class GcGeneralController : public GcController, public GcEditOperation, public 
   virtual void UpdateSchoolTypeCommand(UINT id, GkCmdUI* cmdUI);
   virtual void ToggleGrid();
   virtual void EditGridSettings();
-  /// 33028 junior high school (2), 33029 high school (3): kept in the
+  /// kCmdJuniorHigh: junior high school (2), kCmdSeniorHigh: high school (3); kept in the
   /// settings and applied to every object on the page.
   virtual void SetSchoolType(UINT id);
   virtual void HighlightFigure(GmObject* figure, int x, int y);

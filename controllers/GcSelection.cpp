@@ -1,13 +1,7 @@
 #include "controllers/GcSelection.h"
 
-#include "controllers/GcSelectionEventReceiver.h"
 #include "model/GmObject.h"
-#include "model/GmObjectFactory.h"
-
-namespace {
-// An embedded object of another application can only be selected alone.
-constexpr int kEmbeddedObjectKind = kOleObjectKind;
-}  // namespace
+#include "model/GmObjectKind.h"
 
 void GcSelection::AddReceiver(GcSelectionEventReceiver* receiver) { receivers_.Add(receiver); }
 
@@ -25,8 +19,9 @@ void GcSelection::Select(GmObject* object) {
 
 void GcSelection::Add(GmObject* object) {
   if (object == nullptr || Contains(object)) return;
-  if (object->GetKind() == kEmbeddedObjectKind) return;
-  if (!group_.IsEmpty() && group_.GetAt(0)->GetKind() == kEmbeddedObjectKind) return;
+  // An embedded object of another application can only be selected alone.
+  if (object->GetKind() == kKindOleObject) return;
+  if (!group_.IsEmpty() && group_.GetAt(0)->GetKind() == kKindOleObject) return;
   Selecting(object);
   group_.AddMember(object);
   Changed();

@@ -7,8 +7,8 @@
 #include "model/GmGroup.h"
 #include "model/GmModelEventReceiver.h"
 #include "support/GkEventReceiverList.h"
+#include "views/GcSelectionEventReceiver.h"
 
-class GcSelectionEventReceiver;
 class GmObject;
 
 class GcSelection : public GmModelEventReceiver {
@@ -42,5 +42,5 @@ class GcSelection : public GmModelEventReceiver {
   void Changed();
 
   GmGroup group_;
-  GkEventReceiverList receivers_;
+  GkEventReceiverList<GcSelectionEventReceiver> receivers_;
 };

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 #include "../tests/common/TestFigures.h"
 #include "model/GmModelManager.h"
 #include "platform/GkArchive.h"
@@ -70,8 +70,8 @@ std::vector<std::uint8_t> SampleInput() {
     auto* inner = new GmGroup;
     inner->AddMember(new TestBox);
     group->AddMember(inner);
-    page.AddObject(new TestBox, FALSE);
-    page.AddObject(group, FALSE);
+    page.AddObject(new TestBox, false);
+    page.AddObject(group, false);
     GkMemoryStream stream;
     GkArchive ar(stream, GkArchive::kStoring);
     document.Serialize(ar);

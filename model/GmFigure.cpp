@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
+#include "model/GmHitTestView.h"
 #include "model/GmLabelFonts.h"
 #include "model/GmModelManager.h"
 #include "platform/GkArchive.h"
 #include "platform/GkCp932.h"
+#include "platform/GkHitTest.h"
 #include "platform/GkInformationSurface.h"
 #include "platform/GkNumeric.h"
+#include "platform/GkPathSurface.h"
 #include "platform/GkRegion.h"
 #include "platform/GkSurface.h"
-#include "platform/qt/GkHitTestSurface.h"
-#include "platform/qt/GkPathSurface.h"
 #include "resources/PlotwisePatterns.h"
-#include "views/GvView.h"
-#include "views/GvViewManager.h"
 
 const GkClassInfo GmFigure::kClassInfo{"GmFigure", 100, &GmObject::kClassInfo, nullptr};
 
@@ -92,59 +91,59 @@ void GmFigure::Serialize(GkArchive& ar) {
   fillPattern_ = pattern;
 }
 
-BOOL GmFigure::SetFillColor(COLORREF c) {
+bool GmFigure::SetFillColor(COLORREF c) {
   fillColor_ = c;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetFillColor(COLORREF* out) {
+bool GmFigure::GetFillColor(COLORREF* out) {
   *out = fillColor_;
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::SetLineStyle(int style) {
+bool GmFigure::SetLineStyle(int style) {
   lineStyle_ = style;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetLineStyle(int* out) {
+bool GmFigure::GetLineStyle(int* out) {
   *out = lineStyle_;
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::SetLineWidth(int width) {
+bool GmFigure::SetLineWidth(int width) {
   lineWidth_ = width;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetLineWidth(int* out) {
+bool GmFigure::GetLineWidth(int* out) {
   *out = lineWidth_;
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::SetLineColor(COLORREF c) {
+bool GmFigure::SetLineColor(COLORREF c) {
   lineColor_ = c;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetLineColor(COLORREF* out) {
+bool GmFigure::GetLineColor(COLORREF* out) {
   *out = lineColor_;
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::SetFillPattern(int bitmapId) {
+bool GmFigure::SetFillPattern(int bitmapId) {
   fillPattern_ = bitmapId;
   Update();
-  return TRUE;
+  return true;
 }
 
-BOOL GmFigure::GetFillPattern(int* out) {
+bool GmFigure::GetFillPattern(int* out) {
   *out = fillPattern_;
-  return TRUE;
+  return true;
 }
 
 GkPoint GmFigure::PlacePoint(int x, int y, const GmPreview& p) const {
@@ -170,7 +169,7 @@ void GmFigure::Draw(GkSurface* surface) {
     surface->SelectBrush(GkBrush::Solid(fillColor_));
   }
   surface->SelectPen(lineColor_ == GK_COLOR_NONE ? GkPen::Null() : GkPen::Solid(lineWidth_, lineColor_));
-  const int mode = GmModelManager::GetInstance().GetDatabase().GetDrawMode();
+  const GmRenderMode mode = GmModelManager::GetInstance().GetDatabase().GetDrawMode();
   const GkPen highlightPen = GkPen::Solid(lineWidth_, lineColor_ == kHighlightColor ? GkRgb(0, 0, 0) : kHighlightColor);
   const GkPoint spot = GetHighlightPoint();
 
@@ -190,7 +189,7 @@ void GmFigure::Draw(GkSurface* surface) {
   }
 }
 
-void GmFigure::DrawPreview(const GmPreview& preview, int mode, GkSurface* surface) {
+void GmFigure::DrawPreview(const GmPreview& preview, GmRenderMode mode, GkSurface* surface) {
   if (surface == nullptr) return;
   GkSurfaceStateGuard restore(*surface);
   surface->SelectPen(GkPen::Feedback());
@@ -212,45 +211,46 @@ void GmFigure::DrawRotatePreview(int cx, int cy, float angle, GkSurface* surface
   DrawPreview(GmPreview::Rotated(cx, cy, angle), kRenderRotatePreview, surface);
 }
 
-BOOL GmFigure::HitTestRendered(int x, int y, int penWidth, HitInterior interior) {
+bool GmFigure::HitTestRendered(int x, int y, int penWidth, HitInterior interior) {
   GkRect near = GetBounds();
   near.NormalizeRect();
   near.InflateRect(lineWidth_, lineWidth_);
-  if (!near.PtInRect({x, y})) return FALSE;
+  if (!near.PtInRect({x, y})) return false;
 
   // Render only the few device pixels around the point, mapped as the
   // active view shows the page.
-  const GvView* view = GvViewManager::HasInstance() ? GvViewManager::GetInstance().GetActiveView() : nullptr;
-  const GkMapping mapping = view != nullptr ? view->GetPageMapping() : GkHitTestSurface::DefaultMapping();
+  const GmHitTestView* view = GmHitTestView::Installed();
+  const GkMapping mapping = view != nullptr ? view->GetPageMapping() : GkDefaultHitTestMapping();
   const std::optional<GkRect> visible = view != nullptr ? std::optional(view->GetClientDeviceRect()) : std::nullopt;
-  GkHitTestSurface surface(mapping, {x, y}, visible);
-  const COLORREF white = GkRgb(255, 255, 255);
-  surface.SelectPen(GkPen::Solid(penWidth, white));
   const bool filled = interior == HitInterior::kAlways || (interior == HitInterior::kWhenFilled && !IsFillNone());
-  surface.SelectBrush(filled ? GkBrush::Solid(white) : GkBrush::Null());
-  Render(kRenderHitTest, {}, &surface);
-  return surface.IsHit() ? TRUE : FALSE;
+  const bool hit = GkHitTestDrawing(mapping, {x, y}, visible, [&](GkSurface& surface) {
+    const COLORREF white = GkRgb(255, 255, 255);
+    surface.SelectPen(GkPen::Solid(penWidth, white));
+    surface.SelectBrush(filled ? GkBrush::Solid(white) : GkBrush::Null());
+    Render(kRenderHitTest, {}, &surface);
+  });
+  return hit;
 }
 
-BOOL GmFigure::HitTest(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kWhenFilled); }
+bool GmFigure::HitTest(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kWhenFilled); }
 
-BOOL GmFigure::HitTestArea(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kAlways); }
+bool GmFigure::HitTestArea(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kAlways); }
 
-BOOL GmFigure::HitTestOutline(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kNever); }
+bool GmFigure::HitTestOutline(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kNever); }
 
-BOOL GmFigure::HitTestLoose(int x, int y) { return HitTestRendered(x, y, kLooseHitWidth, HitInterior::kWhenFilled); }
+bool GmFigure::HitTestLoose(int x, int y) { return HitTestRendered(x, y, kLooseHitWidth, HitInterior::kWhenFilled); }
 
-BOOL GmFigure::HitTestBounds(int x, int y) {
+bool GmFigure::HitTestBounds(int x, int y) {
   Bounds().NormalizeRect();
-  return GetBounds().PtInRect({x, y}) ? TRUE : FALSE;
+  return GetBounds().PtInRect({x, y});
 }
 
-BOOL GmFigure::IsInRect(const GkRect* rect) {
-  if (rect == nullptr) return FALSE;
+bool GmFigure::IsInRect(const GkRect* rect) {
+  if (rect == nullptr) return false;
   Bounds().NormalizeRect();
   GkRect both;
   both.UnionRect(GetBounds(), *rect);
-  return both == *rect ? TRUE : FALSE;
+  return both == *rect;
 }
 
 void GmFigure::RecalcBounds() {
@@ -277,7 +277,7 @@ void GmFigure::GetPartRegion(int part, GkRegion* region, void* /*context*/) {
   *region = path.GetRegion();
 }
 
-GkSize GmFigure::MeasureText(int mode, const std::string& cp932, GkSurface* surface) {
+GkSize GmFigure::MeasureText(GmRenderMode mode, const std::string& cp932, GkSurface* surface) {
   if (surface == nullptr) return {};
   if (mode != kRenderExport) return surface->GetTextExtent(cp932);
   const auto info = GkCreateInformationSurface();
@@ -294,7 +294,7 @@ GkSize GmFigure::MeasureLabelChar(const GmLabelFonts& fonts, GkSurface* surface,
   return surface->GetTextExtent(ch);
 }
 
-void GmFigure::DrawLabelChar(const GmLabelFonts& fonts, int /*mode*/, GkSurface* surface, int x, int y,
+void GmFigure::DrawLabelChar(const GmLabelFonts& fonts, GmRenderMode /*mode*/, GkSurface* surface, int x, int y,
                              const std::string& cp932) {
   const std::string ch = GmLabelFonts::FirstChar(cp932);
   if (surface == nullptr || ch.empty()) return;

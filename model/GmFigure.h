@@ -8,24 +8,13 @@
 
 #include "model/GmFigureAttribute.h"
 #include "model/GmObject.h"
+#include "model/GmRenderMode.h"
 #include "support/GkDraw.h"
 #include "support/GkMath.h"
 
 class GkRegion;
 class GkSurface;
 struct GmLabelFonts;
-
-/// How Render is asked to draw.
-enum GmRenderMode : int {
-  kRenderScreen = 1,         // normal drawing on screen
-  kRenderMovePreview = 2,
-  kRenderScalePreview = 3,
-  kRenderRotatePreview = 4,
-  kRenderPartPath = 5,       // outline path of a part region
-  kRenderBoundsPath = 6,     // outline path for the bounds
-  kRenderHitTest = 7,
-  kRenderExport = 8,         // into a metafile or for export
-};
 
 /// The preview transform applied on top of the placement: a rotation about
 /// (rx, ry), then a scale about (cx, cy), then a move by (dx, dy).
@@ -56,21 +45,21 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   void Serialize(GkArchive& ar) override;
 
   // GmFigureAttribute: the figure's own attributes.
-  BOOL HasFillColor() override { return TRUE; }
-  BOOL SetFillColor(COLORREF c) override;
-  BOOL GetFillColor(COLORREF* out) override;
-  BOOL HasLineStyle() override { return TRUE; }
-  BOOL SetLineStyle(int style) override;
-  BOOL GetLineStyle(int* out) override;
-  BOOL HasLineWidth() override { return TRUE; }
-  BOOL SetLineWidth(int width) override;
-  BOOL GetLineWidth(int* out) override;
-  BOOL HasLineColor() override { return TRUE; }
-  BOOL SetLineColor(COLORREF c) override;
-  BOOL GetLineColor(COLORREF* out) override;
-  BOOL HasFigureAttributes() override { return TRUE; }
-  BOOL SetFillPattern(int bitmapId) override;
-  BOOL GetFillPattern(int* out) override;
+  bool HasFillColor() override { return true; }
+  bool SetFillColor(COLORREF c) override;
+  bool GetFillColor(COLORREF* out) override;
+  bool HasLineStyle() override { return true; }
+  bool SetLineStyle(int style) override;
+  bool GetLineStyle(int* out) override;
+  bool HasLineWidth() override { return true; }
+  bool SetLineWidth(int width) override;
+  bool GetLineWidth(int* out) override;
+  bool HasLineColor() override { return true; }
+  bool SetLineColor(COLORREF c) override;
+  bool GetLineColor(COLORREF* out) override;
+  bool HasFigureAttributes() override { return true; }
+  bool SetFillPattern(int bitmapId) override;
+  bool GetFillPattern(int* out) override;
 
   // GmObject operations every figure shares.
   void Draw(GkSurface* surface) override;
@@ -78,33 +67,39 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   void DrawScalePreview(int cx, int cy, float sx, float sy, GkSurface* surface) override;
   void DrawRotatePreview(int cx, int cy, float angle, GkSurface* surface) override;
   GmObject* Clone(GmObject* source) override { return CloneFigure(source); }
-  BOOL HitTest(int x, int y) override;
-  BOOL HitTestArea(int x, int y) override;
-  BOOL HitTestBounds(int x, int y) override;
-  BOOL HitTestOutline(int x, int y) override;
-  BOOL HitTestLoose(int x, int y) override;
-  BOOL IsInRect(const GkRect* rect) override;
+  bool HitTest(int x, int y) override;
+  bool HitTestArea(int x, int y) override;
+  bool HitTestBounds(int x, int y) override;
+  bool HitTestOutline(int x, int y) override;
+  bool HitTestLoose(int x, int y) override;
+  bool IsInRect(const GkRect* rect) override;
   void RecalcBounds() override;
 
   virtual int GetPartCount() { return 1; }
   /// The region of one part of the figure (its outline path, filled).
   virtual void GetPartRegion(int part, GkRegion* region, void* context);
   /// The end points of the side under (x, y), for figures with sides.
-  virtual BOOL GetSegmentAt(int /*x*/, int /*y*/, std::vector<GkPoint>& /*out*/) { return FALSE; }
-  /// Draws the figure's geometry in a mode, with a preview transform.
-  virtual void Render(int /*mode*/, const GmPreview& /*preview*/, GkSurface* /*surface*/) {}
+  virtual bool GetSegmentAt(int /*x*/, int /*y*/, std::vector<GkPoint>& /*out*/) { return false; }
+  /// Draws the figure's geometry in a mode (GmRenderMode tells which
+  /// surface arrives and what is selected on it), placed by PlacePoint with
+  /// the preview transform. The one operation a concrete figure must
+  /// give: drawing, previews, bounds, part regions and hit tests are all
+  /// built on it. It selects no pen or brush of its own in the hit-test
+  /// and path modes.
+  virtual void Render(GmRenderMode /*mode*/, const GmPreview& /*preview*/, GkSurface* /*surface*/) {}
   /// A new figure with the source's geometry, or null.
   virtual GmObject* CloneFigure(GmObject* /*source*/) { return nullptr; }
-  virtual BOOL IsFillNone() { return fillColor_ == GK_COLOR_NONE; }
+  virtual bool IsFillNone() { return fillColor_ == GK_COLOR_NONE; }
 
   /// A local point on the page: placement, then the preview transform;
   /// truncated toward zero and kept within 16-bit coordinates.
   GkPoint PlacePoint(int x, int y, const GmPreview& preview = {}) const;
   /// Text size in page units; export drawing measures as the display would.
-  GkSize MeasureText(int mode, const std::string& cp932, GkSurface* surface);
+  GkSize MeasureText(GmRenderMode mode, const std::string& cp932, GkSurface* surface);
   /// The first character of text in the label font it calls for.
   GkSize MeasureLabelChar(const GmLabelFonts& fonts, GkSurface* surface, const std::string& cp932);
-  void DrawLabelChar(const GmLabelFonts& fonts, int mode, GkSurface* surface, int x, int y, const std::string& cp932);
+  void DrawLabelChar(const GmLabelFonts& fonts, GmRenderMode mode, GkSurface* surface, int x, int y,
+                     const std::string& cp932);
 
  protected:
   COLORREF RawFillColor() const { return fillColor_; }
@@ -114,8 +109,8 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
 
  private:
   enum class HitInterior { kAlways, kWhenFilled, kNever };
-  BOOL HitTestRendered(int x, int y, int penWidth, HitInterior interior);
-  void DrawPreview(const GmPreview& preview, int mode, GkSurface* surface);
+  bool HitTestRendered(int x, int y, int penWidth, HitInterior interior);
+  void DrawPreview(const GmPreview& preview, GmRenderMode mode, GkSurface* surface);
 
   COLORREF fillColor_;
   int lineStyle_;

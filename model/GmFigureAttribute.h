@@ -30,26 +30,26 @@ class GmFigureAttribute {
   virtual void SetDefaultFillPattern(int pattern) { FigureDefaults().fillPattern = pattern; }
   virtual COLORREF GetDefaultLineColor() { return FigureDefaults().lineColor; }
 
-  virtual BOOL HasFillColor() = 0;
-  virtual BOOL SetFillColor(COLORREF c) = 0;
-  virtual BOOL GetFillColor(COLORREF* out) = 0;
+  virtual bool HasFillColor() = 0;
+  virtual bool SetFillColor(COLORREF c) = 0;
+  virtual bool GetFillColor(COLORREF* out) = 0;
   /// Whether the fill list offers "no fill".
-  virtual BOOL AllowsNoFill() { return HasFillColor(); }
-  virtual BOOL HasLineStyle() = 0;
-  virtual BOOL SetLineStyle(int style) = 0;
-  virtual BOOL GetLineStyle(int* out) = 0;
-  virtual BOOL HasLineWidth() = 0;
-  virtual BOOL SetLineWidth(int width) = 0;
-  virtual BOOL GetLineWidth(int* out) = 0;
-  virtual BOOL HasLineColor() = 0;
-  virtual BOOL SetLineColor(COLORREF c) = 0;
-  virtual BOOL GetLineColor(COLORREF* out) = 0;
+  virtual bool AllowsNoFill() { return HasFillColor(); }
+  virtual bool HasLineStyle() = 0;
+  virtual bool SetLineStyle(int style) = 0;
+  virtual bool GetLineStyle(int* out) = 0;
+  virtual bool HasLineWidth() = 0;
+  virtual bool SetLineWidth(int width) = 0;
+  virtual bool GetLineWidth(int* out) = 0;
+  virtual bool HasLineColor() = 0;
+  virtual bool SetLineColor(COLORREF c) = 0;
+  virtual bool GetLineColor(COLORREF* out) = 0;
   /// Whether the five attributes are stored in files and edited on the
   /// figure property page.
-  virtual BOOL HasFigureAttributes() = 0;
-  virtual BOOL HasFillPattern() { return HasFillColor(); }
-  virtual BOOL SetFillPattern(int bitmapId) = 0;
-  virtual BOOL GetFillPattern(int* out) = 0;
+  virtual bool HasFigureAttributes() = 0;
+  virtual bool HasFillPattern() { return HasFillColor(); }
+  virtual bool SetFillPattern(int bitmapId) = 0;
+  virtual bool GetFillPattern(int* out) = 0;
 
   /// The defaults of figures in general (not of a class with its own).
   static GmFigureDefaults& FigureDefaults();

@@ -52,19 +52,19 @@ COLORREF GmFontAttribute::SetTextColor(COLORREF c) {
   return static_cast<COLORREF>(std::exchange(ints_[1], static_cast<std::int32_t>(c)));
 }
 int GmFontAttribute::SetOption3(int v) { return std::exchange(ints_[2], v); }
-BOOL GmFontAttribute::SetOption4(int v) {
+bool GmFontAttribute::SetOption4(int v) {
   ints_[3] = v;
-  return TRUE;
+  return true;
 }
-BOOL GmFontAttribute::SetOption5(int v) {
+bool GmFontAttribute::SetOption5(int v) {
   ints_[4] = v;
-  return TRUE;
+  return true;
 }
-BOOL GmFontAttribute::SetOption6(int v) {
+bool GmFontAttribute::SetOption6(int v) {
   ints_[5] = v;
-  return TRUE;
+  return true;
 }
-BOOL GmFontAttribute::SetOption7(int v) {
+bool GmFontAttribute::SetOption7(int v) {
   ints_[6] = v;
-  return TRUE;
+  return true;
 }

@@ -34,13 +34,13 @@ class GmFontAttribute {
   int GetOption3() const { return ints_[2]; }
   int SetOption3(int v);  // returns the previous value
   int GetOption4() const { return ints_[3]; }
-  BOOL SetOption4(int v);
+  bool SetOption4(int v);
   int GetOption5() const { return ints_[4]; }
-  BOOL SetOption5(int v);
+  bool SetOption5(int v);
   int GetOption6() const { return ints_[5]; }
-  BOOL SetOption6(int v);
+  bool SetOption6(int v);
   int GetOption7() const { return ints_[6]; }
-  BOOL SetOption7(int v);
+  bool SetOption7(int v);
 
  private:
   GkLogFont font_;

@@ -178,15 +178,15 @@ GmObject* GmGroup::Clone(GmObject* /*source*/) {
 }
 
 template <typename Predicate>
-BOOL GmGroup::Every(Predicate predicate) {
-  return std::all_of(members_.begin(), members_.end(), predicate) ? TRUE : FALSE;
+bool GmGroup::Every(Predicate predicate) {
+  return std::all_of(members_.begin(), members_.end(), predicate);
 }
 
-BOOL GmGroup::CanMove() { return Every([](GmObject* m) { return m->CanMove(); }); }
-BOOL GmGroup::CanScale() { return Every([](GmObject* m) { return m->CanScale(); }); }
-BOOL GmGroup::CanRotate() { return Every([](GmObject* m) { return m->CanRotate(); }); }
-BOOL GmGroup::CanReflect() { return Every([](GmObject* m) { return m->CanReflect(); }); }
-BOOL GmGroup::IsInRect(const GkRect* rect) { return Every([rect](GmObject* m) { return m->IsInRect(rect); }); }
+bool GmGroup::CanMove() { return Every([](GmObject* m) { return m->CanMove(); }); }
+bool GmGroup::CanScale() { return Every([](GmObject* m) { return m->CanScale(); }); }
+bool GmGroup::CanRotate() { return Every([](GmObject* m) { return m->CanRotate(); }); }
+bool GmGroup::CanReflect() { return Every([](GmObject* m) { return m->CanReflect(); }); }
+bool GmGroup::IsInRect(const GkRect* rect) { return Every([rect](GmObject* m) { return m->IsInRect(rect); }); }
 
 void GmGroup::Move(int dx, int dy) {
   for (GmObject* member : members_) member->Move(dx, dy);
@@ -208,27 +208,27 @@ void GmGroup::Reflect(const GkPoint* p1, const GkPoint* p2) {
 }
 
 template <typename Predicate>
-BOOL GmGroup::AnyInside(int x, int y, Predicate predicate) {
-  if (!HitTestBounds(x, y)) return FALSE;
-  return std::any_of(members_.begin(), members_.end(), predicate) ? TRUE : FALSE;
+bool GmGroup::AnyInside(int x, int y, Predicate predicate) {
+  if (!HitTestBounds(x, y)) return false;
+  return std::any_of(members_.begin(), members_.end(), predicate);
 }
 
-BOOL GmGroup::HitTest(int x, int y) {
+bool GmGroup::HitTest(int x, int y) {
   return AnyInside(x, y, [x, y](GmObject* m) { return m->HitTest(x, y); });
 }
-BOOL GmGroup::HitTestArea(int x, int y) {
+bool GmGroup::HitTestArea(int x, int y) {
   return AnyInside(x, y, [x, y](GmObject* m) { return m->HitTestArea(x, y); });
 }
-BOOL GmGroup::HitTestOutline(int x, int y) {
+bool GmGroup::HitTestOutline(int x, int y) {
   return AnyInside(x, y, [x, y](GmObject* m) { return m->HitTestOutline(x, y); });
 }
-BOOL GmGroup::HitTestLoose(int x, int y) {
+bool GmGroup::HitTestLoose(int x, int y) {
   return AnyInside(x, y, [x, y](GmObject* m) { return m->HitTestLoose(x, y); });
 }
 
-BOOL GmGroup::HitTestBounds(int x, int y) {
+bool GmGroup::HitTestBounds(int x, int y) {
   Bounds().NormalizeRect();
-  return GetBounds().PtInRect({x, y}) ? TRUE : FALSE;
+  return GetBounds().PtInRect({x, y});
 }
 
 void GmGroup::RecalcBounds() {
@@ -238,53 +238,53 @@ void GmGroup::RecalcBounds() {
   Bounds() = box;
 }
 
-BOOL GmGroup::SnapPoint(GkPoint* point) {
+bool GmGroup::SnapPoint(GkPoint* point) {
   for (GmObject* member : members_) {
-    if (member->SnapPoint(point)) return TRUE;
+    if (member->SnapPoint(point)) return true;
   }
-  return FALSE;
+  return false;
 }
 
-BOOL GmGroup::HasFigureAttributes() {
+bool GmGroup::HasFigureAttributes() {
   for (GmObject* figure : GetFigures()) {
     GmFigureAttribute* attributes = AttributesOf(figure);
-    if (attributes == nullptr || !attributes->HasFigureAttributes()) return FALSE;
+    if (attributes == nullptr || !attributes->HasFigureAttributes()) return false;
   }
-  return TRUE;
+  return true;
 }
 
 namespace {
 
 template <typename Has>
-BOOL AllMembersHave(const std::vector<GmObject*>& members, Has has) {
-  if (members.empty()) return FALSE;
+bool AllMembersHave(const std::vector<GmObject*>& members, Has has) {
+  if (members.empty()) return false;
   for (GmObject* member : members) {
     GmFigureAttribute* attributes = AttributesOf(member);
-    if (attributes == nullptr || !has(*attributes)) return FALSE;
+    if (attributes == nullptr || !has(*attributes)) return false;
   }
-  return TRUE;
+  return true;
 }
 
 }  // namespace
 
 template <typename Setter>
-BOOL GmGroup::SetOnAll(Setter setter) {
+bool GmGroup::SetOnAll(Setter setter) {
   bool all = true;
   for (GmObject* member : members_) {
     GmFigureAttribute* attributes = AttributesOf(member);
     if (attributes == nullptr || !setter(*attributes)) all = false;
   }
-  return all ? TRUE : FALSE;
+  return all;
 }
 
 template <typename T, typename Getter>
-BOOL GmGroup::Common(T* out, Getter getter) {
+bool GmGroup::Common(T* out, Getter getter) {
   bool first = true;
   bool same = true;
   for (GmObject* member : members_) {
     GmFigureAttribute* attributes = AttributesOf(member);
     T value{};
-    if (attributes == nullptr || !getter(*attributes, &value)) return FALSE;
+    if (attributes == nullptr || !getter(*attributes, &value)) return false;
     if (first) {
       *out = value;
       first = false;
@@ -292,35 +292,35 @@ BOOL GmGroup::Common(T* out, Getter getter) {
       same = false;
     }
   }
-  return !first && same ? TRUE : FALSE;
+  return !first && same;
 }
 
-BOOL GmGroup::HasFillColor() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasFillColor(); }); }
-BOOL GmGroup::HasLineStyle() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasLineStyle(); }); }
-BOOL GmGroup::HasLineWidth() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasLineWidth(); }); }
-BOOL GmGroup::HasLineColor() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasLineColor(); }); }
-BOOL GmGroup::HasFillPattern() {
+bool GmGroup::HasFillColor() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasFillColor(); }); }
+bool GmGroup::HasLineStyle() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasLineStyle(); }); }
+bool GmGroup::HasLineWidth() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasLineWidth(); }); }
+bool GmGroup::HasLineColor() { return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasLineColor(); }); }
+bool GmGroup::HasFillPattern() {
   return AllMembersHave(members_, [](GmFigureAttribute& a) { return a.HasFillPattern(); });
 }
 
-BOOL GmGroup::SetFillColor(COLORREF c) { return SetOnAll([c](GmFigureAttribute& a) { return a.SetFillColor(c); }); }
-BOOL GmGroup::SetLineStyle(int s) { return SetOnAll([s](GmFigureAttribute& a) { return a.SetLineStyle(s); }); }
-BOOL GmGroup::SetLineWidth(int w) { return SetOnAll([w](GmFigureAttribute& a) { return a.SetLineWidth(w); }); }
-BOOL GmGroup::SetLineColor(COLORREF c) { return SetOnAll([c](GmFigureAttribute& a) { return a.SetLineColor(c); }); }
-BOOL GmGroup::SetFillPattern(int p) { return SetOnAll([p](GmFigureAttribute& a) { return a.SetFillPattern(p); }); }
+bool GmGroup::SetFillColor(COLORREF c) { return SetOnAll([c](GmFigureAttribute& a) { return a.SetFillColor(c); }); }
+bool GmGroup::SetLineStyle(int s) { return SetOnAll([s](GmFigureAttribute& a) { return a.SetLineStyle(s); }); }
+bool GmGroup::SetLineWidth(int w) { return SetOnAll([w](GmFigureAttribute& a) { return a.SetLineWidth(w); }); }
+bool GmGroup::SetLineColor(COLORREF c) { return SetOnAll([c](GmFigureAttribute& a) { return a.SetLineColor(c); }); }
+bool GmGroup::SetFillPattern(int p) { return SetOnAll([p](GmFigureAttribute& a) { return a.SetFillPattern(p); }); }
 
-BOOL GmGroup::GetFillColor(COLORREF* out) {
+bool GmGroup::GetFillColor(COLORREF* out) {
   return Common(out, [](GmFigureAttribute& a, COLORREF* v) { return a.GetFillColor(v); });
 }
-BOOL GmGroup::GetLineStyle(int* out) {
+bool GmGroup::GetLineStyle(int* out) {
   return Common(out, [](GmFigureAttribute& a, int* v) { return a.GetLineStyle(v); });
 }
-BOOL GmGroup::GetLineWidth(int* out) {
+bool GmGroup::GetLineWidth(int* out) {
   return Common(out, [](GmFigureAttribute& a, int* v) { return a.GetLineWidth(v); });
 }
-BOOL GmGroup::GetLineColor(COLORREF* out) {
+bool GmGroup::GetLineColor(COLORREF* out) {
   return Common(out, [](GmFigureAttribute& a, COLORREF* v) { return a.GetLineColor(v); });
 }
-BOOL GmGroup::GetFillPattern(int* out) {
+bool GmGroup::GetFillPattern(int* out) {
   return Common(out, [](GmFigureAttribute& a, int* v) { return a.GetFillPattern(v); });
 }

@@ -58,50 +58,50 @@ class GmGroup : public GmObject, public GmFigureAttribute {
   void DrawScalePreview(int cx, int cy, float sx, float sy, GkSurface* surface) override;
   void DrawRotatePreview(int cx, int cy, float angle, GkSurface* surface) override;
   GmObject* Clone(GmObject* source) override;
-  BOOL CanMove() override;
+  bool CanMove() override;
   void Move(int dx, int dy) override;
-  BOOL CanScale() override;
+  bool CanScale() override;
   void Scale(int cx, int cy, float sx, float sy) override;
-  BOOL CanRotate() override;
+  bool CanRotate() override;
   void Rotate(int cx, int cy, float angle) override;
-  BOOL CanReflect() override;
+  bool CanReflect() override;
   void Reflect(const GkPoint* p1, const GkPoint* p2) override;
-  BOOL HitTest(int x, int y) override;
-  BOOL HitTestArea(int x, int y) override;
-  BOOL HitTestBounds(int x, int y) override;
-  BOOL HitTestOutline(int x, int y) override;
-  BOOL HitTestLoose(int x, int y) override;
-  BOOL IsInRect(const GkRect* rect) override;
+  bool HitTest(int x, int y) override;
+  bool HitTestArea(int x, int y) override;
+  bool HitTestBounds(int x, int y) override;
+  bool HitTestOutline(int x, int y) override;
+  bool HitTestLoose(int x, int y) override;
+  bool IsInRect(const GkRect* rect) override;
   void RecalcBounds() override;
-  BOOL SnapPoint(GkPoint* point) override;
+  bool SnapPoint(GkPoint* point) override;
 
   // The members' attributes as one: the same value everywhere, or none.
-  BOOL HasFillColor() override;
-  BOOL SetFillColor(COLORREF c) override;
-  BOOL GetFillColor(COLORREF* out) override;
-  BOOL HasLineStyle() override;
-  BOOL SetLineStyle(int style) override;
-  BOOL GetLineStyle(int* out) override;
-  BOOL HasLineWidth() override;
-  BOOL SetLineWidth(int width) override;
-  BOOL GetLineWidth(int* out) override;
-  BOOL HasLineColor() override;
-  BOOL SetLineColor(COLORREF c) override;
-  BOOL GetLineColor(COLORREF* out) override;
-  BOOL HasFigureAttributes() override;
-  BOOL HasFillPattern() override;
-  BOOL SetFillPattern(int bitmapId) override;
-  BOOL GetFillPattern(int* out) override;
+  bool HasFillColor() override;
+  bool SetFillColor(COLORREF c) override;
+  bool GetFillColor(COLORREF* out) override;
+  bool HasLineStyle() override;
+  bool SetLineStyle(int style) override;
+  bool GetLineStyle(int* out) override;
+  bool HasLineWidth() override;
+  bool SetLineWidth(int width) override;
+  bool GetLineWidth(int* out) override;
+  bool HasLineColor() override;
+  bool SetLineColor(COLORREF c) override;
+  bool GetLineColor(COLORREF* out) override;
+  bool HasFigureAttributes() override;
+  bool HasFillPattern() override;
+  bool SetFillPattern(int bitmapId) override;
+  bool GetFillPattern(int* out) override;
 
  private:
   template <typename Predicate>
-  BOOL Every(Predicate predicate);
+  bool Every(Predicate predicate);
   template <typename Predicate>
-  BOOL AnyInside(int x, int y, Predicate predicate);
+  bool AnyInside(int x, int y, Predicate predicate);
   template <typename T, typename Getter>
-  BOOL Common(T* out, Getter getter);
+  bool Common(T* out, Getter getter);
   template <typename Setter>
-  BOOL SetOnAll(Setter setter);
+  bool SetOnAll(Setter setter);
   bool Index(const GmObject* object, std::size_t& index) const;
 
   std::vector<GmObject*> members_;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/GkGeometry.h"
 #include "support/GkEventReceiver.h"
 
 class GmObject;
@@ -11,4 +12,8 @@ class GmModelEventReceiver : public GkEventReceiver {
   /// null after it has left.
   virtual void OnObjectRemoved(GmObject*) {}
   virtual void OnObjectChanged(GmObject*) {}
+  /// The page was put back as it was (undo), without a word about single
+  /// objects: before is the bounds of what was restored, after those of
+  /// what the page held until then. Views repaint both.
+  virtual void OnPageRestored(const GkRect& /*before*/, const GkRect& /*after*/) {}
 };

@@ -22,9 +22,9 @@ class GmModelManager : public GkSingleton<GmModelManager> {
   /// Empties the page.
   void ClearModel() { database_.Clear(); }
 
-  /// Lets the factory hear idle time.
-  void Start();
-  /// Stops that and deletes what is still discarded.
+  /// Deletes what is still discarded, so nothing outlives the program.
+  /// Idle time reaches the factory through whoever owns the event loop
+  /// (the view manager's window listeners).
   void Stop();
 
  private:

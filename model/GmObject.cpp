@@ -15,7 +15,7 @@ void GmObject::Serialize(GkArchive& ar) {
   if (ar.IsStoring()) {
     for (double v : matrix_.m) ar << v;
     ar.WriteRect(lastBounds_);
-    ar << static_cast<std::int32_t>(transformed_);
+    ar << transformed_;
   } else {
     GkMatrix m;
     for (double& v : m.m) ar >> v;
@@ -48,7 +48,7 @@ void GmObject::Scale(int cx, int cy, float sx, float sy) {
   GkMatrix m = GkMath::MultiplyMatrix(matrix_, GkMath::SetTranslateMatrix(-fx, -fy));
   m = GkMath::MultiplyMatrix(m, GkMath::SetScaleMatrix(sx, sy));
   matrix_ = GkMath::MultiplyMatrix(m, GkMath::SetTranslateMatrix(fx, fy));
-  transformed_ = TRUE;
+  transformed_ = 1;
   Update();
 }
 
@@ -58,11 +58,11 @@ void GmObject::Rotate(int cx, int cy, float angle) {
   GkMatrix m = GkMath::MultiplyMatrix(matrix_, GkMath::SetTranslateMatrix(-fx, -fy));
   m = GkMath::MultiplyMatrix(m, GkMath::SetRotateMatrix(angle));
   matrix_ = GkMath::MultiplyMatrix(m, GkMath::SetTranslateMatrix(fx, fy));
-  transformed_ = TRUE;
+  transformed_ = 1;
   Update();
 }
 
-void GmObject::Reflect(const GkPoint*, const GkPoint*) { transformed_ = TRUE; }
+void GmObject::Reflect(const GkPoint*, const GkPoint*) { transformed_ = 1; }
 
 void GmObject::Update() {
   RecalcBounds();

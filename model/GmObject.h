@@ -4,6 +4,7 @@
 // the database and the file format handle any object without knowing its
 // class.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/GkGeometry.h"
@@ -35,7 +36,7 @@ class GmObject : public GkObject {
   GkPoint GetHighlightPoint() const { return highlightPoint_; }
   int GetHighlight() const { return highlight_; }
   const GkMatrix& GetMatrix() const { return matrix_; }
-  BOOL IsTransformed() const { return transformed_; }
+  bool IsTransformed() const { return transformed_ != 0; }
 
   /// Writes or reads the placement, the last bounds and the transformed
   /// flag. Reading only assigns: the bounds are recomputed at the next
@@ -44,7 +45,7 @@ class GmObject : public GkObject {
 
   /// Lets go of what the object holds beyond itself, when it is discarded.
   virtual void ReleaseResources() {}
-  virtual BOOL CanHighlight() { return TRUE; }
+  virtual bool CanHighlight() { return true; }
   /// 0 also forgets the highlight point.
   virtual void SetHighlight(int state);
   virtual void AttachItem(const void* /*source*/) {}
@@ -57,33 +58,49 @@ class GmObject : public GkObject {
   virtual void DrawRotatePreview(int /*cx*/, int /*cy*/, float /*angle*/, GkSurface*) {}
   /// A new object equal to source (callers pass the object itself).
   virtual GmObject* Clone(GmObject* source) = 0;
-  virtual BOOL CanMove() { return TRUE; }
+  virtual bool CanMove() { return true; }
   virtual void Move(int dx, int dy);
-  virtual BOOL CanScale() { return TRUE; }
+  virtual bool CanScale() { return true; }
   /// Handle 0..3 corners, 4..7 side middles of the selection frame.
-  virtual BOOL CanScaleAt(int /*handle*/) { return TRUE; }
+  virtual bool CanScaleAt(int /*handle*/) { return true; }
   /// Scales about (cx, cy).
   virtual void Scale(int cx, int cy, float sx, float sy);
-  virtual BOOL CanRotate() { return TRUE; }
+  virtual bool CanRotate() { return true; }
   /// Turns about (cx, cy), degrees counter-clockwise on screen.
   virtual void Rotate(int cx, int cy, float angle);
-  virtual BOOL CanReflect() { return FALSE; }
+  virtual bool CanReflect() { return false; }
   /// Mirrors in the line p1-p2; here only the transformed flag is set.
   virtual void Reflect(const GkPoint* p1, const GkPoint* p2);
-  virtual BOOL CanPointReflect() { return TRUE; }
-  virtual BOOL HitTest(int x, int y) = 0;
-  virtual BOOL HitTestArea(int x, int y) = 0;
-  virtual BOOL HitTestBounds(int x, int y) = 0;
-  virtual BOOL HitTestOutline(int x, int y) = 0;
-  virtual BOOL HitTestLoose(int x, int y) = 0;
-  virtual BOOL IsInRect(const GkRect* rect) = 0;
+  virtual bool CanPointReflect() { return true; }
+
+  // Hit tests take a page point and answer whether the object is there as
+  // the user sees it: figures draw themselves around the point with the
+  // active view's mapping (GmHitTestView), so a hit follows the pixels on
+  // screen at any zoom, and a point outside the visible area never hits.
+  // Groups answer for their members, inside their own bounds only.
+
+  /// On the drawn outline (the line's width) or, when the object is filled,
+  /// inside it: what a click picks.
+  virtual bool HitTest(int x, int y) = 0;
+  /// On the outline or inside it, filled or not.
+  virtual bool HitTestArea(int x, int y) = 0;
+  /// Inside the bounds (normalised and stored back; the right and bottom
+  /// edges are outside).
+  virtual bool HitTestBounds(int x, int y) = 0;
+  /// On the outline only, never the interior.
+  virtual bool HitTestOutline(int x, int y) = 0;
+  /// As HitTest with a 2 mm wide outline: what hover and the tools pick.
+  virtual bool HitTestLoose(int x, int y) = 0;
+  /// Whether the (normalised) bounds lie wholly within rect (a rubber-band
+  /// selection); false for null.
+  virtual bool IsInRect(const GkRect* rect) = 0;
   /// Every change ends here: recompute the bounds and announce the change.
   virtual void Update();
   virtual void RecalcBounds() {}
   /// Multiplies the matrix by m on the right; no notification.
   virtual void Transform(const GkMatrix& m);
   /// Moves the point onto a point of the object; answers whether it did.
-  virtual BOOL SnapPoint(GkPoint* /*point*/) { return FALSE; }
+  virtual bool SnapPoint(GkPoint* /*point*/) { return false; }
   virtual void ApplySchoolType() {}
   /// Whether the object plots at least one function graph (axes do).
   virtual bool HasFunctionGraphs() const { return false; }
@@ -96,7 +113,7 @@ class GmObject : public GkObject {
   void SetKind(int kind) { kind_ = kind; }
   void SetCategory(int category) { category_ = category; }
   void SetMatrix(const GkMatrix& m) { matrix_ = m; }
-  void SetTransformed(BOOL transformed) { transformed_ = transformed; }
+  void SetTransformed(bool transformed) { transformed_ = transformed ? 1 : 0; }
   /// For RecalcBounds and the hit tests of subclasses.
   GkRect& Bounds() { return bounds_; }
 
@@ -107,7 +124,7 @@ class GmObject : public GkObject {
   GkRect bounds_;
   GkRect previousBounds_;
   GkRect lastBounds_;
-  BOOL transformed_ = FALSE;
+  std::int32_t transformed_ = 0;  // stored as read: a file may hold any value
   int highlight_ = 0;
   GkPoint highlightPoint_;
 };

@@ -7,16 +7,11 @@
 #include "model/GmModelManager.h"
 #include "model/GmObject.h"
 #include "platform/GkArchive.h"
-#include "views/GvView.h"
-#include "views/GvViewManager.h"
 
 namespace {
 
 // Embedded objects of other applications keep their own undo.
-bool TakesSnapshotOnAdd(const GmObject& object) { return object.GetKind() != kOleObjectKind; }
-
-// Views repaint this much beyond what an undo changes, for handles and pens.
-constexpr int kUndoRepaintMargin = 200;
+bool TakesSnapshotOnAdd(const GmObject& object) { return object.GetKind() != kKindOleObject; }
 
 void DeleteTree(const GmGroup& group) {
   for (GmObject* member : group.GetMembers()) {
@@ -58,7 +53,7 @@ std::vector<GmObject*> GmObjectDatabase::GetObjectsOfKind(int kind) const {
   return found;
 }
 
-bool GmObjectDatabase::AddObject(GmObject* object, BOOL recordUndo) {
+bool GmObjectDatabase::AddObject(GmObject* object, bool recordUndo) {
   if (object == nullptr || root_.Holds(object)) return false;
   if (const auto* group = dynamic_cast<const GmGroup*>(object); group != nullptr && group->Holds(&root_)) return false;
   if (recordUndo) {
@@ -70,7 +65,7 @@ bool GmObjectDatabase::AddObject(GmObject* object, BOOL recordUndo) {
   return true;
 }
 
-void GmObjectDatabase::RemoveObject(GmObject* object, BOOL recordUndo) {
+void GmObjectDatabase::RemoveObject(GmObject* object, bool recordUndo) {
   if (!root_.Contains(object) || leaving_.count(object) != 0) return;
   // A listener that removes the object again while being told must not
   // start a second removal.
@@ -84,7 +79,7 @@ void GmObjectDatabase::RemoveObject(GmObject* object, BOOL recordUndo) {
 }
 
 void GmObjectDatabase::GroupObjects(GmGroup* newGroup) {
-  if (newGroup == nullptr || !AddObject(newGroup, TRUE)) return;
+  if (newGroup == nullptr || !AddObject(newGroup, true)) return;
   const std::vector<GmObject*> former = newGroup->GetMembers();
   newGroup->DetachAll();
   for (GmObject* member : std::vector<GmObject*>(root_.GetMembers())) {
@@ -100,7 +95,7 @@ void GmObjectDatabase::UngroupObject(GmGroup* group) {
   TakeSnapshot();
   for (GmObject* member : group->GetMembers()) root_.AddMember(member);
   group->DetachAll();
-  RemoveObject(group, FALSE);
+  RemoveObject(group, false);
 }
 
 void GmObjectDatabase::ObjectChanged(GmObject* object) {
@@ -109,10 +104,10 @@ void GmObjectDatabase::ObjectChanged(GmObject* object) {
 }
 
 void GmObjectDatabase::RefreshPaintFills(GmObject* object) {
-  if (object == nullptr || object->GetCategory() != kFigureCategory || object->GetKind() == kPaintKind) return;
+  if (object == nullptr || object->GetCategory() != kFigureCategory || object->GetKind() == kKindPaint) return;
   GkRect previous, last;
   object->GetUpdateRects(previous, last);
-  for (GmObject* fill : GetObjectsOfKind(kPaintKind)) {
+  for (GmObject* fill : GetObjectsOfKind(kKindPaint)) {
     GkRect overlap;
     if (overlap.IntersectRect(fill->GetBounds(), previous) || overlap.IntersectRect(fill->GetBounds(), last)) {
       fill->Update();
@@ -154,31 +149,12 @@ void GmObjectDatabase::Undo() {
     return;  // the page stays as it is
   }
   root_.RecalcBounds();
-  InvalidateView(snapshot_.GetBounds(), root_.GetBounds());
+  const GkRect replacedBounds = root_.GetBounds();
   root_.TakeOver(restored);
   // Derived state (paint fills, layouts) is rebuilt from the restored data.
   for (GmObject* object : root_.GetMembers()) object->Update();
   undoAvailable_ = false;
-}
-
-void GmObjectDatabase::InvalidateView(const GkRect& snapshotBounds, const GkRect& pageBounds) const {
-  if (!GvViewManager::HasInstance()) return;
-  GvView* view = GvViewManager::GetInstance().GetActiveView();
-  if (view == nullptr) return;
-  const GkMapping mapping = view->GetPageMapping();
-  const auto toDevice = [&mapping](const GkRect& page) {
-    const GkPoint topLeft = mapping.LPtoDP(page.TopLeft());
-    const GkPoint bottomRight = mapping.LPtoDP(page.BottomRight());
-    GkRect device{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-    device.NormalizeRect();
-    return device;
-  };
-  GkRect before = toDevice(snapshotBounds);
-  before.InflateRect(kUndoRepaintMargin, kUndoRepaintMargin);
-  GkRect now = pageBounds;
-  now.InflateRect(kUndoRepaintMargin, kUndoRepaintMargin);
-  view->Invalidate(before);
-  view->Invalidate(toDevice(now));
+  receivers_.Broadcast(&GmModelEventReceiver::OnPageRestored, snapshot_.GetBounds(), replacedBounds);
 }
 
 GmObject* GmObjectDatabase::HitTestObject(int x, int y) const {
@@ -190,7 +166,7 @@ GmObject* GmObjectDatabase::HitTestObject(int x, int y) const {
     for (auto it = members.rbegin(); it != members.rend(); ++it) {
       GmObject* object = *it;
       if (!(loose ? object->HitTestLoose(x, y) : object->HitTest(x, y))) continue;
-      if (object->GetKind() != kPaintKind) return object;
+      if (object->GetKind() != kKindPaint) return object;
       paint = object;
     }
   }
@@ -205,14 +181,14 @@ GmObject* GmObjectDatabase::HitTestFigureLoose(int x, int y) const {
   return nullptr;
 }
 
-BOOL GmObjectDatabase::FindSegment(int x, int y, std::vector<GkPoint>& out, GmObject** found) const {
+bool GmObjectDatabase::FindSegment(int x, int y, std::vector<GkPoint>& out, GmObject** found) const {
   GmObject* figure = HitTestFigureLoose(x, y);
   if (found != nullptr) *found = figure;
   auto* withSides = dynamic_cast<GmFigure*>(figure);
-  return withSides != nullptr ? withSides->GetSegmentAt(x, y, out) : FALSE;
+  return withSides != nullptr ? withSides->GetSegmentAt(x, y, out) : false;
 }
 
-void GmObjectDatabase::Draw(GkSurface* surface, int mode) {
+void GmObjectDatabase::Draw(GkSurface* surface, GmRenderMode mode) {
   drawMode_ = mode;
   if (surface != nullptr) root_.Draw(surface);
 }

@@ -9,6 +9,7 @@
 
 #include "model/GmCopy.h"
 #include "model/GmGroup.h"
+#include "model/GmRenderMode.h"
 #include "platform/GkGeometry.h"
 #include "support/GkEventReceiverList.h"
 
@@ -42,10 +43,10 @@ class GmObjectDatabase {
   /// Puts the object on top of the page (which owns it from now on) and
   /// announces it; with recordUndo the page is snapshotted first. An
   /// object already on the page is refused (false).
-  bool AddObject(GmObject* object, BOOL recordUndo);
+  bool AddObject(GmObject* object, bool recordUndo);
   /// Takes a top-level object off the page into the discard set; listeners
   /// hear the object, then null. Anything else is ignored.
-  void RemoveObject(GmObject* object, BOOL recordUndo);
+  void RemoveObject(GmObject* object, bool recordUndo);
   /// Makes newGroup (holding page objects) one object on top of the page,
   /// its members in their former stacking order.
   void GroupObjects(GmGroup* newGroup);
@@ -73,15 +74,15 @@ class GmObjectDatabase {
   GmObject* HitTestObject(int x, int y) const;
   GmObject* HitTestFigureLoose(int x, int y) const;
   /// The side under the point of the figure found there.
-  BOOL FindSegment(int x, int y, std::vector<GkPoint>& out, GmObject** found) const;
+  bool FindSegment(int x, int y, std::vector<GkPoint>& out, GmObject** found) const;
 
   // Drawing.
   /// Stores the drawing mode (1 screen, 8 export) and, given a surface,
   /// draws every object from the bottom up.
-  void Draw(GkSurface* surface, int mode);
-  int GetDrawMode() const { return drawMode_; }
-  void SetExporting(BOOL exporting) { exporting_ = exporting != 0; }
-  BOOL IsExporting() const { return exporting_ ? TRUE : FALSE; }
+  void Draw(GkSurface* surface, GmRenderMode mode);
+  GmRenderMode GetDrawMode() const { return drawMode_; }
+  void SetExporting(bool exporting) { exporting_ = exporting; }
+  bool IsExporting() const { return exporting_; }
 
   /// A change only of how an object looks (a hover highlight), which is no
   /// change of the page's content; nested calls count.
@@ -106,15 +107,14 @@ class GmObjectDatabase {
  private:
   /// Refills the paint fills whose area the change of object touched.
   void RefreshPaintFills(GmObject* object);
-  void InvalidateView(const GkRect& snapshotBounds, const GkRect& pageBounds) const;
 
   GmGroup root_;
   GmCopy copyBuffer_;
   GmGroup snapshot_;
   bool undoAvailable_ = false;
   bool hasSnapshot_ = false;  // a snapshot exists since the page was last cleared or read
-  GkEventReceiverList receivers_;
-  int drawMode_ = 1;
+  GkEventReceiverList<GmModelEventReceiver> receivers_;
+  GmRenderMode drawMode_ = kRenderScreen;
   bool exporting_ = false;
   int cosmetic_ = 0;
   std::set<GmObject*> leaving_;  // objects whose removal is being announced

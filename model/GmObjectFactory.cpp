@@ -11,7 +11,15 @@ std::map<int, GmObjectFactory::Creator>& GmObjectFactory::Kinds() {
   return kinds;
 }
 
-void GmObjectFactory::RegisterKind(int kind, Creator create) { Kinds()[kind] = create; }
+void GmObjectFactory::RegisterKind(int kind, const GkClassInfo& cls) {
+  GkClassRegistry::Register(cls);
+  Kinds()[kind] = [&cls]() -> GmObject* {
+    std::unique_ptr<GkObject> made(cls.create != nullptr ? cls.create() : nullptr);
+    auto* object = dynamic_cast<GmObject*>(made.get());
+    if (object != nullptr) made.release();
+    return object;
+  };
+}
 
 GmObjectFactory::~GmObjectFactory() { OnIdle(); }
 

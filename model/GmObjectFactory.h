@@ -4,32 +4,23 @@
 // objects alive until the application is idle, so an object removed while
 // a message is handled stays valid until that message is done.
 
+#include <functional>
 #include <map>
 #include <set>
 
+#include "model/GmObjectKind.h"
 #include "support/GkWindowEventReceiver.h"
 
+struct GkClassInfo;
 class GmGroup;
 class GmObject;
 
-/// Kind numbers of the page objects.
-enum GmObjectKind : int {
-  kRectangleKind = 1, kArcKind = 3, kEllipseKind = 4, kPolygonKind = 5, kPolylineKind = 6,
-  kSolidEllipseKind = 7, kSplineCurveKind = 8, kAngleKind = 9, kBlackPointKind = 10, kWhitePointKind = 11,
-  kXPointKind = 12, kMarkKind = 13, kSideKind = 14, kSectorKind = 15, kTangentKind = 16, kGridKind = 17,
-  kLineKind = 18, kHandDrawKind = 19, kPaintKind = 20, kSprayKind = 21, kTriangleKind = 22, kSquareKind = 23,
-  kColumnKind = 24, kStringKind = 25, kNumericStringKind = 26, kOleObjectKind = 27, kAxisKind = 28,
-  kFunctionKind = 29, kFunctionNumericStringKind = 30, kFunctionGroupKind = 31, kNumberLineKind = 32,
-  kRotationAxisKind = 33,
-};
-
 class GmObjectFactory : public GkWindowEventReceiver {
  public:
-  using Creator = GmObject* (*)();
-
-  /// Each figure kind registers how it is made (a later registration of
-  /// the same kind replaces the earlier one).
-  static void RegisterKind(int kind, Creator create);
+  /// Registers a figure class in one row: known by name to the archive (its
+  /// class record) and made by kind by the factory (with its class record's
+  /// creator). A later registration of the same kind replaces the earlier.
+  static void RegisterKind(int kind, const GkClassInfo& cls);
 
   GmObjectFactory() = default;
   GmObjectFactory(const GmObjectFactory&) = delete;
@@ -52,6 +43,7 @@ class GmObjectFactory : public GkWindowEventReceiver {
   void OnIdle() override;
 
  private:
+  using Creator = std::function<GmObject*()>;
   static std::map<int, Creator>& Kinds();
   std::set<GmObject*> discarded_;
 };

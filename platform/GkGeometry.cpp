@@ -37,33 +37,33 @@ bool GkRect::PtInRect(GkPoint p) const {
   return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
 }
 
-BOOL GkRect::UnionRect(const GkRect& a, const GkRect& b) {
+bool GkRect::UnionRect(const GkRect& a, const GkRect& b) {
   const bool aEmpty = a.IsRectEmpty();
   const bool bEmpty = b.IsRectEmpty();
   if (aEmpty && bEmpty) {
     *this = GkRect{};
-    return FALSE;
+    return false;
   }
   if (aEmpty) {
     *this = b;
-    return TRUE;
+    return true;
   }
   if (bEmpty) {
     *this = a;
-    return TRUE;
+    return true;
   }
   *this = GkRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                  std::max(a.bottom, b.bottom)};
-  return TRUE;
+  return true;
 }
 
-BOOL GkRect::IntersectRect(const GkRect& a, const GkRect& b) {
+bool GkRect::IntersectRect(const GkRect& a, const GkRect& b) {
   GkRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
            std::min(a.bottom, b.bottom)};
   if (r.IsRectEmpty()) {
     *this = GkRect{};
-    return FALSE;
+    return false;
   }
   *this = r;
-  return TRUE;
+  return true;
 }

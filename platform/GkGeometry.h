@@ -54,8 +54,8 @@ struct GkRect {
   bool PtInRect(GkPoint p) const;
 
   /// Sets this rectangle to the smallest one holding both; an empty operand
-  /// is ignored. Both empty: this becomes all zero and the result is FALSE.
-  BOOL UnionRect(const GkRect& a, const GkRect& b);
-  /// Sets this rectangle to the overlap; no overlap: all zero and FALSE.
-  BOOL IntersectRect(const GkRect& a, const GkRect& b);
+  /// is ignored. Both empty: this becomes all zero and the result is false.
+  bool UnionRect(const GkRect& a, const GkRect& b);
+  /// Sets this rectangle to the overlap; no overlap: all zero and false.
+  bool IntersectRect(const GkRect& a, const GkRect& b);
 };

@@ -1,15 +1,11 @@
 #pragma once
-// Scalar types shared by every layer. Operations answer BOOL (1 success,
-// 0 failure) in the manner of the rest of the system.
+// Scalar types shared by every layer. Operations answer bool (true for
+// success); a flag stored in a file is kept as the integer it is stored as.
 
 #include <cstdint>
 
-using BOOL = int;
 using UINT = unsigned int;
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
-
-constexpr BOOL TRUE = 1;
-constexpr BOOL FALSE = 0;
 
 /// Colour value meaning "no colour": no fill, no outline.
 constexpr COLORREF GK_COLOR_NONE = 0xFF000000u;

@@ -3,9 +3,11 @@
 
 #include "platform/GkMessage.h"
 
-/// Resource numbers the code names.
+/// String resources that are no command's (commands keep their text under
+/// their own number, resources/PlotwiseCommands.h).
 enum PlotwiseStringId : UINT {
-  IDR_MAINFRAME = 128,  // document template: title, names, filter, extension
+  kStrMainFrame = 128,     // document template: title, names, filter, extension
+  kStrIdleMessage = 57345,  // the status bar's text when nothing else is shown
 };
 
 /// The string table; texts come back as CP932.

@@ -327,9 +327,9 @@ GkPoint GkMath::GetCenterOfGravity(const GkPoint* pts, UINT count) {
   return {SaturateToInt(sx / cnt), SaturateToInt(sy / cnt)};
 }
 
-BOOL GkMath::MakeSplinePoints(const GkPoint* pts, int n, std::vector<GkPoint>& out) {
+bool GkMath::MakeSplinePoints(const GkPoint* pts, int n, std::vector<GkPoint>& out) {
   out.clear();
-  if (pts == nullptr || n < 3) return FALSE;
+  if (pts == nullptr || n < 3) return false;
   const auto count = static_cast<std::size_t>(n);
 
   // One block for the knot parameters, the two coordinate lists, the two
@@ -396,7 +396,7 @@ BOOL GkMath::MakeSplinePoints(const GkPoint* pts, int n, std::vector<GkPoint>& o
   if (m == 1) {
     // Every point equal: the curve is that point.
     for (GkPoint& q : out) q = pts[0];
-    return TRUE;
+    return true;
   }
 
   auto eval = [](double v0, double v1, double s0, double s1, double d, double h) {
@@ -421,12 +421,12 @@ BOOL GkMath::MakeSplinePoints(const GkPoint* pts, int n, std::vector<GkPoint>& o
         GkToInt(eval(xs[k], xs[k + 1], sx[k], sx[k + 1], d, h)),
         GkToInt(eval(ys[k], ys[k + 1], sy[k], sy[k + 1], d, h))};
   }
-  return TRUE;
+  return true;
 }
 
-BOOL GkMath::MakeBezierPoints(const GkPoint* pts, int n, std::vector<GkPoint>& out) {
+bool GkMath::MakeBezierPoints(const GkPoint* pts, int n, std::vector<GkPoint>& out) {
   out.clear();
-  if (pts == nullptr || n <= 0) return FALSE;
+  if (pts == nullptr || n <= 0) return false;
 
   // Repeat the last point so that the list is 3*s + 1 points long.
   std::vector<GkPoint> list(pts, pts + n);
@@ -456,5 +456,5 @@ BOOL GkMath::MakeBezierPoints(const GkPoint* pts, int n, std::vector<GkPoint>& o
       out.push_back({x, y});
     }
   }
-  return TRUE;
+  return true;
 }

@@ -117,11 +117,11 @@ class GkMath {
   /// out empty for fewer than 3 points (the callers draw a line). Runs of
   /// equal consecutive points count as one knot; if all points are equal,
   /// every sample is that point.
-  static BOOL MakeSplinePoints(const GkPoint* pts, int n, std::vector<GkPoint>& out);
+  static bool MakeSplinePoints(const GkPoint* pts, int n, std::vector<GkPoint>& out);
 
   /// Chain of cubic Bezier segments (end, control, control, end, control,
   /// ...), the last point repeated to complete the final segment. Writes 21
   /// samples per segment, the joints twice. Returns 0 with out empty for no
   /// points; a single point is no segment and gives 1 with out empty.
-  static BOOL MakeBezierPoints(const GkPoint* pts, int n, std::vector<GkPoint>& out);
+  static bool MakeBezierPoints(const GkPoint* pts, int n, std::vector<GkPoint>& out);
 };

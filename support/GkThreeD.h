@@ -6,8 +6,8 @@
 
 class GkThreeD {
  public:
-  /// TRUE when `angle` lies on the counter-clockwise arc from `start` to
+  /// true when `angle` lies on the counter-clockwise arc from `start` to
   /// `end`, all in degrees within [0, 360], both ends included. An arc with
   /// start > end passes through 0/360.
-  static BOOL IsAngleInRange(double start, double end, double angle);
+  static bool IsAngleInRange(double start, double end, double angle);
 };

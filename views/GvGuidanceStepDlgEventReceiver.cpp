@@ -1,5 +1,8 @@
 #include "views/GvGuidanceStepDlgEventReceiver.h"
 
-#include "controllers/GcControllerManager.h"
+#include "views/GvToolPolicy.h"
+#include "views/GvViewManager.h"
 
-void GvGuidanceStepDlgEventReceiver::OnCancelDrawing() { GcControllerManager::GetInstance().SelectNeutral(); }
+void GvGuidanceStepDlgEventReceiver::OnCancelDrawing() {
+  if (GvToolPolicy* tools = GvViewManager::GetInstance().GetToolPolicy()) tools->CancelDrawing();
+}

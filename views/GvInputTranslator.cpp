@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "controllers/GcController.h"
-#include "controllers/GcControllerManager.h"
-#include "controllers/GcDrawGuidanceAttribute.h"
 #include "platform/GkInput.h"
 #include "platform/GkSurface.h"
+#include "views/GvToolPolicy.h"
 #include "views/GvView.h"
 #include "views/GvViewManager.h"
 
@@ -78,9 +76,8 @@ void GvInputTranslator::LButtonDblClk(GkPoint device, UINT flags) {
 }
 
 void GvInputTranslator::RButtonDown(GkPoint device, UINT flags) {
-  GcControllerManager& controllers = GcControllerManager::GetInstance();
-  GcController* active = controllers.GetActiveController();
-  if (active != nullptr && active->HandlesRightButton()) {
+  GvToolPolicy* tools = Views().GetToolPolicy();
+  if (tools != nullptr && tools->ActiveToolHandlesRightButton()) {
     const auto surface = view_.CreateClientSurface();
     const GkPoint p = ToPage(*surface, device);
     Views().RButtonDown(p.x, p.y, flags, surface.get());
@@ -88,8 +85,7 @@ void GvInputTranslator::RButtonDown(GkPoint device, UINT flags) {
   }
   if (flags & MK_LBUTTON) return;
   // No menu while a tool is part way through its steps.
-  const auto* guidance = dynamic_cast<GcDrawGuidanceAttribute*>(controllers.GetPendingController());
-  if (guidance != nullptr && guidance->GetCurrentStep() >= 2) return;
+  if (tools != nullptr && tools->ToolIsPastFirstStep()) return;
   view_.ShowContextMenu(device);
 }
 
@@ -119,14 +115,16 @@ void GvInputTranslator::DeadChar(UINT code, UINT repeat, UINT flags) {
 }
 
 void GvInputTranslator::SetCursor(GkPoint device) {
-  auto* guidance = dynamic_cast<GcDrawGuidanceAttribute*>(GcControllerManager::GetInstance().GetActiveController());
-  if (guidance != nullptr) view_.ShowStatusPrompt(guidance->GetStatusPromptId());
+  GvToolPolicy* tools = Views().GetToolPolicy();
+  if (const std::optional<int> prompt = tools != nullptr ? tools->ActiveToolStatusPrompt() : std::nullopt) {
+    view_.ShowStatusPrompt(*prompt);
+  }
   const auto surface = view_.CreateClientSurface();
   const GkPoint page = surface->DPtoLP(device);
   Views().SetCursor(&page, surface.get());
 }
 
-void GvInputTranslator::ActivateView(BOOL activate, GvView* activated, GvView* deactivated) {
+void GvInputTranslator::ActivateView(bool activate, GvView* activated, GvView* deactivated) {
   const auto surface = view_.CreateClientSurface();
   if (!activate) Views().EraseFeedback(surface.get());
   GvView* current = Views().GetActiveView();

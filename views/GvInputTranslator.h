@@ -42,7 +42,7 @@ class GvInputTranslator {
   /// and lets the listeners set the cursor.
   void SetCursor(GkPoint device);
   /// The view gains (activate) or loses the focus.
-  void ActivateView(BOOL activate, GvView* activated, GvView* deactivated);
+  void ActivateView(bool activate, GvView* activated, GvView* deactivated);
 
   bool IsPressed() const { return pressed_; }
   bool IsDragging() const { return dragging_; }

@@ -3,14 +3,14 @@
 // and takes those that start on a handle, telling its tracker listeners
 // about each step instead.
 
-#include "controllers/GcSelectionEventReceiver.h"
 #include "model/GmModelEventReceiver.h"
 #include "platform/GkTypes.h"
 #include "support/GkEventReceiverList.h"
+#include "views/GcSelectionEventReceiver.h"
 #include "views/GvKeyEventReceiver.h"
+#include "views/GvTrackerEventReceiver.h"
 
 class GkSurface;
-class GvTrackerEventReceiver;
 
 class GvTrackerManager : public GcSelectionEventReceiver, public GmModelEventReceiver, public GvKeyEventReceiver {
  public:
@@ -24,5 +24,5 @@ class GvTrackerManager : public GcSelectionEventReceiver, public GmModelEventRec
   bool EndDrag(int x, int y, UINT flags, GkSurface* surface);
 
  private:
-  GkEventReceiverList receivers_;
+  GkEventReceiverList<GvTrackerEventReceiver> receivers_;
 };

@@ -4,22 +4,19 @@
 
 #include <memory>
 
+#include "model/GmHitTestView.h"
 #include "platform/GkGeometry.h"
 #include "platform/GkMapping.h"
 
 class GkBackGroundGrid;
 class GkSurface;
 
-class GvView {
+/// The page mapping and the visible client area come from GmHitTestView,
+/// through which the active view also serves the figures' hit tests.
+class GvView : public GmHitTestView {
  public:
-  virtual ~GvView() = default;
-
   /// A surface on the client area, prepared with the page mapping and zoom.
   virtual std::unique_ptr<GkSurface> CreateClientSurface() = 0;
-  /// The page mapping of the client area (zoom and scroll position).
-  virtual GkMapping GetPageMapping() const = 0;
-  /// The visible client area in device pixels.
-  virtual GkRect GetClientDeviceRect() const = 0;
   /// Asks for a repaint of a device rectangle.
   virtual void Invalidate(const GkRect& device) = 0;
   /// The background grid, or null for a view without one.

@@ -13,7 +13,7 @@ class GvViewEventReceiver : public GkEventReceiver {
   virtual void OnDrawBegin(GkSurface*) {}
   virtual void OnDrawEnd(GkSurface*) {}
   virtual void OnDrawUnderlay(GkSurface*) {}
-  virtual void OnActivateView(BOOL /*activate*/, GvView* /*activated*/, GvView* /*deactivated*/, GkSurface*) {}
+  virtual void OnActivateView(bool /*activate*/, GvView* /*activated*/, GvView* /*deactivated*/, GkSurface*) {}
   virtual void OnSetCursor(const GkPoint* /*pagePoint*/, GkSurface*) {}
   virtual void OnEraseFeedback(GkSurface*) {}
 };

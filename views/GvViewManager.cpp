@@ -2,44 +2,25 @@
 
 #include <algorithm>
 
-#include "controllers/GcControllerManager.h"
 #include "model/GmModelManager.h"
 #include "platform/GkInput.h"
-#include "support/GkWindowEventReceiver.h"
 #include "views/GkBackGroundGrid.h"
-#include "views/GvFunctionDlgEventReceiver.h"
-#include "views/GvGuidanceStepDlgEventReceiver.h"
-#include "views/GvKeyEventReceiver.h"
-#include "views/GvMainFrameEventReceiver.h"
-#include "views/GvMouseEventReceiver.h"
-#include "views/GvNumStringDlgEventReceiver.h"
 #include "views/GvView.h"
-#include "views/GvViewEventReceiver.h"
 
-void GvViewManager::AddViewReceiver(GvViewEventReceiver* r) { viewReceivers_.Add(r); }
-void GvViewManager::RemoveViewReceiver(GvViewEventReceiver* r) { viewReceivers_.Remove(r); }
-void GvViewManager::AddMouseReceiver(GvMouseEventReceiver* r) { mouseReceivers_.Add(r); }
-void GvViewManager::RemoveMouseReceiver(GvMouseEventReceiver* r) { mouseReceivers_.Remove(r); }
-void GvViewManager::AddKeyReceiver(GvKeyEventReceiver* r) { keyReceivers_.Add(r); }
-void GvViewManager::RemoveKeyReceiver(GvKeyEventReceiver* r) { keyReceivers_.Remove(r); }
-void GvViewManager::AddNumStringDlgReceiver(GvNumStringDlgEventReceiver* r) { numStringReceivers_.Add(r); }
-void GvViewManager::RemoveNumStringDlgReceiver(GvNumStringDlgEventReceiver* r) { numStringReceivers_.Remove(r); }
-void GvViewManager::AddGuidanceStepDlgReceiver(GvGuidanceStepDlgEventReceiver* r) { guidanceStepReceivers_.Add(r); }
-void GvViewManager::RemoveGuidanceStepDlgReceiver(GvGuidanceStepDlgEventReceiver* r) {
-  guidanceStepReceivers_.Remove(r);
+GvViewManager::~GvViewManager() {
+  if (GmHitTestView::Installed() == activeView_) GmHitTestView::Install(nullptr);
 }
-void GvViewManager::AddFunctionDlgReceiver(GvFunctionDlgEventReceiver* r) { functionReceivers_.Add(r); }
-void GvViewManager::RemoveFunctionDlgReceiver(GvFunctionDlgEventReceiver* r) { functionReceivers_.Remove(r); }
-void GvViewManager::AddMainFrameReceiver(GvMainFrameEventReceiver* r) { mainFrameReceivers_.Add(r); }
-void GvViewManager::RemoveMainFrameReceiver(GvMainFrameEventReceiver* r) { mainFrameReceivers_.Remove(r); }
-void GvViewManager::AddWindowReceiver(GkWindowEventReceiver* r) { windowReceivers_.Add(r); }
-void GvViewManager::RemoveWindowReceiver(GkWindowEventReceiver* r) { windowReceivers_.Remove(r); }
+
+void GvViewManager::SetActiveView(GvView* view) {
+  activeView_ = view;
+  GmHitTestView::Install(view);
+}
 
 void GvViewManager::DrawFeedback(GkSurface* s) { viewReceivers_.Broadcast(&GvViewEventReceiver::OnDrawFeedback, s); }
 void GvViewManager::DrawBegin(GkSurface* s) { viewReceivers_.Broadcast(&GvViewEventReceiver::OnDrawBegin, s); }
 void GvViewManager::DrawEnd(GkSurface* s) { viewReceivers_.Broadcast(&GvViewEventReceiver::OnDrawEnd, s); }
 void GvViewManager::DrawUnderlay(GkSurface* s) { viewReceivers_.Broadcast(&GvViewEventReceiver::OnDrawUnderlay, s); }
-void GvViewManager::ActivateView(BOOL activate, GvView* activated, GvView* deactivated, GkSurface* s) {
+void GvViewManager::ActivateView(bool activate, GvView* activated, GvView* deactivated, GkSurface* s) {
   viewReceivers_.Broadcast(&GvViewEventReceiver::OnActivateView, activate, activated, deactivated, s);
 }
 void GvViewManager::SetCursor(const GkPoint* pagePoint, GkSurface* s) {
@@ -152,11 +133,15 @@ GkPoint GvViewManager::SnapPoint(int x, int y) {
 }
 
 void GvViewManager::Start() {
-  GcControllerManager::GetInstance().GetSelection().AddReceiver(&trackers_);
-  GmModelManager::GetInstance().GetDatabase().AddReceiver(&trackers_);
+  GmModelManager& model = GmModelManager::GetInstance();
+  AddWindowReceiver(&model.GetFactory());
+  model.GetDatabase().AddReceiver(&trackers_);
+  model.GetDatabase().AddReceiver(&pageInvalidator_);
 }
 
 void GvViewManager::Stop() {
-  GcControllerManager::GetInstance().GetSelection().RemoveReceiver(&trackers_);
-  GmModelManager::GetInstance().GetDatabase().RemoveReceiver(&trackers_);
+  GmModelManager& model = GmModelManager::GetInstance();
+  RemoveWindowReceiver(&model.GetFactory());
+  model.GetDatabase().RemoveReceiver(&trackers_);
+  model.GetDatabase().RemoveReceiver(&pageInvalidator_);
 }

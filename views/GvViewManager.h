@@ -9,51 +9,61 @@
 #include "platform/GkTypes.h"
 #include "support/GkEventReceiverList.h"
 #include "support/GkSingleton.h"
+#include "support/GkWindowEventReceiver.h"
+#include "views/GvFunctionDlgEventReceiver.h"
+#include "views/GvGuidanceStepDlgEventReceiver.h"
+#include "views/GvKeyEventReceiver.h"
+#include "views/GvMainFrameEventReceiver.h"
+#include "views/GvMouseEventReceiver.h"
+#include "views/GvNumStringDlgEventReceiver.h"
+#include "views/GvPageInvalidator.h"
 #include "views/GvTrackerManager.h"
+#include "views/GvViewEventReceiver.h"
 
 class GkSurface;
-class GkWindowEventReceiver;
 class GmObject;
-class GvFunctionDlgEventReceiver;
-class GvGuidanceStepDlgEventReceiver;
-class GvKeyEventReceiver;
-class GvMainFrameEventReceiver;
-class GvMouseEventReceiver;
-class GvNumStringDlgEventReceiver;
+class GvToolPolicy;
 class GvView;
-class GvViewEventReceiver;
 
 class GvViewManager : public GkSingleton<GvViewManager> {
  public:
-  void SetActiveView(GvView* view) { activeView_ = view; }
+  ~GvViewManager();
+
+  /// The view that shows the page; it also serves the figures' hit tests.
+  void SetActiveView(GvView* view);
   GvView* GetActiveView() const { return activeView_; }
   GvTrackerManager& GetTrackerManager() { return trackers_; }
   /// The last point given to SnapPoint, before snapping.
   GkPoint GetLastMousePoint() const { return lastMousePoint_; }
 
-  void AddViewReceiver(GvViewEventReceiver* r);
-  void RemoveViewReceiver(GvViewEventReceiver* r);
-  void AddMouseReceiver(GvMouseEventReceiver* r);
-  void RemoveMouseReceiver(GvMouseEventReceiver* r);
-  void AddKeyReceiver(GvKeyEventReceiver* r);
-  void RemoveKeyReceiver(GvKeyEventReceiver* r);
-  void AddNumStringDlgReceiver(GvNumStringDlgEventReceiver* r);
-  void RemoveNumStringDlgReceiver(GvNumStringDlgEventReceiver* r);
-  void AddGuidanceStepDlgReceiver(GvGuidanceStepDlgEventReceiver* r);
-  void RemoveGuidanceStepDlgReceiver(GvGuidanceStepDlgEventReceiver* r);
-  void AddFunctionDlgReceiver(GvFunctionDlgEventReceiver* r);
-  void RemoveFunctionDlgReceiver(GvFunctionDlgEventReceiver* r);
-  void AddMainFrameReceiver(GvMainFrameEventReceiver* r);
-  void RemoveMainFrameReceiver(GvMainFrameEventReceiver* r);
-  void AddWindowReceiver(GkWindowEventReceiver* r);
-  void RemoveWindowReceiver(GkWindowEventReceiver* r);
+  /// What the tools answer for the view side; the controller side installs
+  /// it (null: no tool takes the right button, none has steps or prompts).
+  void SetToolPolicy(GvToolPolicy* policy) { toolPolicy_ = policy; }
+  GvToolPolicy* GetToolPolicy() const { return toolPolicy_; }
+
+  void AddViewReceiver(GvViewEventReceiver* r) { viewReceivers_.Add(r); }
+  void RemoveViewReceiver(GvViewEventReceiver* r) { viewReceivers_.Remove(r); }
+  void AddMouseReceiver(GvMouseEventReceiver* r) { mouseReceivers_.Add(r); }
+  void RemoveMouseReceiver(GvMouseEventReceiver* r) { mouseReceivers_.Remove(r); }
+  void AddKeyReceiver(GvKeyEventReceiver* r) { keyReceivers_.Add(r); }
+  void RemoveKeyReceiver(GvKeyEventReceiver* r) { keyReceivers_.Remove(r); }
+  void AddNumStringDlgReceiver(GvNumStringDlgEventReceiver* r) { numStringReceivers_.Add(r); }
+  void RemoveNumStringDlgReceiver(GvNumStringDlgEventReceiver* r) { numStringReceivers_.Remove(r); }
+  void AddGuidanceStepDlgReceiver(GvGuidanceStepDlgEventReceiver* r) { guidanceStepReceivers_.Add(r); }
+  void RemoveGuidanceStepDlgReceiver(GvGuidanceStepDlgEventReceiver* r) { guidanceStepReceivers_.Remove(r); }
+  void AddFunctionDlgReceiver(GvFunctionDlgEventReceiver* r) { functionReceivers_.Add(r); }
+  void RemoveFunctionDlgReceiver(GvFunctionDlgEventReceiver* r) { functionReceivers_.Remove(r); }
+  void AddMainFrameReceiver(GvMainFrameEventReceiver* r) { mainFrameReceivers_.Add(r); }
+  void RemoveMainFrameReceiver(GvMainFrameEventReceiver* r) { mainFrameReceivers_.Remove(r); }
+  void AddWindowReceiver(GkWindowEventReceiver* r) { windowReceivers_.Add(r); }
+  void RemoveWindowReceiver(GkWindowEventReceiver* r) { windowReceivers_.Remove(r); }
 
   // View listeners.
   void DrawFeedback(GkSurface* s);
   void DrawBegin(GkSurface* s);
   void DrawEnd(GkSurface* s);
   void DrawUnderlay(GkSurface* s);
-  void ActivateView(BOOL activate, GvView* activated, GvView* deactivated, GkSurface* s);
+  void ActivateView(bool activate, GvView* activated, GvView* deactivated, GkSurface* s);
   void SetCursor(const GkPoint* pagePoint, GkSurface* s);
   void EraseFeedback(GkSurface* s);
 
@@ -99,20 +109,24 @@ class GvViewManager : public GkSingleton<GvViewManager> {
   /// page's objects snap it and, if none did, the view's grid.
   GkPoint SnapPoint(int x, int y);
 
-  /// Lets the handles hear the selection and the model.
+  /// Lets the model's factory hear idle time, and the handles and the
+  /// page repaint hear the model. (The controller side lets the handles
+  /// hear the selection when it starts.)
   void Start();
   void Stop();
 
  private:
   GvView* activeView_ = nullptr;
   GvTrackerManager trackers_;
-  GkEventReceiverList viewReceivers_;
-  GkEventReceiverList mouseReceivers_;
-  GkEventReceiverList keyReceivers_;
-  GkEventReceiverList numStringReceivers_;
-  GkEventReceiverList guidanceStepReceivers_;
-  GkEventReceiverList functionReceivers_;
-  GkEventReceiverList mainFrameReceivers_;
-  GkEventReceiverList windowReceivers_;
+  GkEventReceiverList<GvViewEventReceiver> viewReceivers_;
+  GkEventReceiverList<GvMouseEventReceiver> mouseReceivers_;
+  GkEventReceiverList<GvKeyEventReceiver> keyReceivers_;
+  GkEventReceiverList<GvNumStringDlgEventReceiver> numStringReceivers_;
+  GkEventReceiverList<GvGuidanceStepDlgEventReceiver> guidanceStepReceivers_;
+  GkEventReceiverList<GvFunctionDlgEventReceiver> functionReceivers_;
+  GkEventReceiverList<GvMainFrameEventReceiver> mainFrameReceivers_;
+  GkEventReceiverList<GkWindowEventReceiver> windowReceivers_;
   GkPoint lastMousePoint_;
+  GvToolPolicy* toolPolicy_ = nullptr;
+  GvPageInvalidator pageInvalidator_;
 };

@@ -139,7 +139,7 @@ bool Write(const std::string& path, const GkStorageEntry& root, std::string& err
   EnsureInit();
   error = "cannot write the file";
   return GkReplaceFile(path, [&](std::FILE* file) {
-    GPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(path.c_str(), file, TRUE));
+    GPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(path.c_str(), file, true));
     if (sink == nullptr) return false;
     bool ok = true;
     {

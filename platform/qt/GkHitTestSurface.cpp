@@ -1,5 +1,7 @@
 #include "platform/qt/GkHitTestSurface.h"
 
+#include "platform/GkHitTest.h"
+
 #include <QColor>
 #include <climits>
 
@@ -34,7 +36,17 @@ GkHitTestSurface::GkHitTestSurface(GkPoint page) : GkHitTestSurface(DefaultMappi
 
 GkHitTestSurface::~GkHitTestSurface() { Finish(); }
 
-GkMapping GkHitTestSurface::DefaultMapping() { return GkMapping::ForPage(96, 1.5); }
+GkMapping GkHitTestSurface::DefaultMapping() { return GkDefaultHitTestMapping(); }
+
+GkMapping GkDefaultHitTestMapping() { return GkMapping::ForPage(96, 1.5); }
+
+bool GkHitTestDrawing(const GkMapping& viewMapping, GkPoint page, std::optional<GkRect> visibleDevice,
+                      const std::function<void(GkSurface&)>& draw) {
+  GkHitTestSurface surface(viewMapping, page, visibleDevice);
+  if (!surface.IsActive()) return false;
+  draw(surface);
+  return surface.IsHit();
+}
 
 bool GkHitTestSurface::IsHit() const {
   return drawing_ && (image_.pixel(kCentre, kCentre) & 0x00FFFFFFu) != 0;

@@ -1,4 +1,4 @@
-#include "platform/qt/GkPathSurface.h"
+#include "platform/GkPathSurface.h"
 
 #include <QFontMetrics>
 #include <QPainterPath>

@@ -18,16 +18,16 @@ class Doomed : public TestObject {
 };
 
 TEST_F(RoutingTest, ManagersStartModelViewControllerAndStopInReverse) {
-  AddController(kNeutralControllerKind, "neutral");
+  AddController(kControllerNeutral, "neutral");
   StartManagers();
-  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kNeutralControllerKind));
+  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kControllerNeutral));
 
   // The factory hears idle time and the selection hears the model.
   bool deleted = false;
   auto* object = new Doomed(deleted);
-  Model().GetDatabase().AddObject(object, FALSE);
+  Model().GetDatabase().AddObject(object, false);
   Controllers().GetSelection().Select(object);
-  Model().GetDatabase().RemoveObject(object, FALSE);
+  Model().GetDatabase().RemoveObject(object, false);
   EXPECT_EQ(Controllers().GetSelection().GetCount(), 0);
   EXPECT_FALSE(deleted);
   Views().Idle();

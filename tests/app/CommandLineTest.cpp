@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/DocTemplate.h"
+#include "document/DocTemplate.h"
 #include "app/Version.h"
 #include "platform/GkCp932.h"
 

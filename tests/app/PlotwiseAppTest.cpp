@@ -7,7 +7,7 @@
 
 #include "../common/RoutingTestKit.h"
 #include "../common/TestFigures.h"
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 #include "app/PlotwiseUi.h"
 #include "app/ScriptRunner.h"
 #include "platform/testing/GkMemoryProfile.h"
@@ -62,7 +62,7 @@ class AppTest : public RoutingTest {
   void AddBox(const std::string& name) {
     auto* box = new TestBox(name, {0, 0, 100, 100});
     box->Update();
-    Model().GetDatabase().AddObject(box, FALSE);
+    Model().GetDatabase().AddObject(box, false);
   }
 
   fs::path dir;
@@ -101,25 +101,25 @@ TEST_F(AppTest, FileCommandsAskChooseAndRemember) {
   StartApp();
   AddBox("a");
   ui.savePath = PathOf("first");  // the extension is added
-  EXPECT_TRUE(app->OnAppCommand(ID_FILE_SAVE));
+  EXPECT_TRUE(app->OnAppCommand(kCmdFileSave));
   EXPECT_TRUE(fs::exists(PathOf("first.qgd")));
   EXPECT_EQ(ui.title, "first.qgd");
   EXPECT_EQ(ui.recent, (std::vector<std::string>{PathOf("first.qgd")}));
 
   AddBox("b");  // unsaved again
   messages.QueueAnswer(IDCANCEL);
-  EXPECT_TRUE(app->OnAppCommand(ID_FILE_NEW));
+  EXPECT_TRUE(app->OnAppCommand(kCmdFileNew));
   EXPECT_EQ(Model().GetDatabase().GetObjects().size(), 2u);  // kept: the user cancelled
   messages.QueueAnswer(IDNO);
-  EXPECT_TRUE(app->OnAppCommand(ID_FILE_NEW));
+  EXPECT_TRUE(app->OnAppCommand(kCmdFileNew));
   EXPECT_TRUE(Model().GetDatabase().GetObjects().empty());
 
-  EXPECT_TRUE(app->OnAppCommand(ID_FILE_MRU_FILE1));  // reopens first.qgd
+  EXPECT_TRUE(app->OnAppCommand(kCmdRecentFile1));  // reopens first.qgd
   EXPECT_EQ(Model().GetDatabase().GetObjects().size(), 1u);
-  EXPECT_FALSE(app->OnAppCommand(ID_FILE_MRU_FILE1 + 1));  // no second recent file
-  EXPECT_TRUE(app->OnAppCommand(ID_APP_ABOUT));
+  EXPECT_FALSE(app->OnAppCommand(kCmdRecentFile1 + 1));  // no second recent file
+  EXPECT_TRUE(app->OnAppCommand(kCmdAppAbout));
   EXPECT_EQ(ui.abouts, 1);
-  EXPECT_TRUE(app->OnAppCommand(ID_APP_EXIT));
+  EXPECT_TRUE(app->OnAppCommand(kCmdAppExit));
   EXPECT_TRUE(ui.quit);
   EXPECT_FALSE(app->OnAppCommand(32775));  // a tool command is not the application's
 }

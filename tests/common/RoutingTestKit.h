@@ -1,87 +1,18 @@
 #pragma once
-// Stand-ins shared by the routing tests: a view with a simple mapping, a
-// mouse listener and controllers that write what they hear into a log, and
-// a fixture that gives every test fresh managers.
-
-#include <gtest/gtest.h>
+// Stand-ins shared by the routing tests: controllers that write what they
+// hear into a log, and a fixture that gives every test fresh managers.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../common/ViewTestKit.h"
 #include "controllers/GcController.h"
 #include "controllers/GcControllerEventReceiver.h"
 #include "controllers/GcControllerManager.h"
 #include "controllers/GcDrawGuidanceAttribute.h"
 #include "controllers/GcGeneralController.h"
-#include "model/GmModelManager.h"
 #include "platform/GkCmdUI.h"
-#include "platform/GkNullSurface.h"
-#include "views/GkBackGroundGrid.h"
-#include "views/GvMouseEventReceiver.h"
-#include "views/GvView.h"
-#include "views/GvViewManager.h"
-
-using EventLog = std::vector<std::string>;
-
-inline std::string Event(const char* name, int x, int y) {
-  return std::string(name) + "(" + std::to_string(x) + "," + std::to_string(y) + ")";
-}
-
-/// One client pixel is ten page units, the page starting at pixel (0, 0).
-inline GkMapping TenUnitsPerPixel() {
-  GkMapping m;
-  m.windowExt = {10, 10};
-  m.viewportExt = {1, 1};
-  return m;
-}
-
-class FakeView : public GvView {
- public:
-  std::unique_ptr<GkSurface> CreateClientSurface() override { return std::make_unique<GkNullSurface>(mapping); }
-  GkMapping GetPageMapping() const override { return mapping; }
-  GkRect GetClientDeviceRect() const override { return client; }
-  void Invalidate(const GkRect& device) override { invalidated.push_back(device); }
-  GkBackGroundGrid* GetGrid() override { return &grid; }
-  bool IsChildView() const override { return childView; }
-  GkPoint GetCursorDevicePoint() const override { return cursor; }
-  void ShowContextMenu(GkPoint device) override { contextMenus.push_back(device); }
-  void ShowStatusPrompt(int id) override { prompts.push_back(id); }
-  float GetZoom() const override { return zoom; }
-  void SetZoom(float factor) override { zoom = factor; }
-
-  GkMapping mapping = TenUnitsPerPixel();
-  GkRect client{0, 0, 2100, 2970};
-  GkBackGroundGrid grid;
-  bool childView = false;
-  GkPoint cursor;
-  std::vector<GkPoint> contextMenus;
-  std::vector<int> prompts;
-  std::vector<GkRect> invalidated;
-  float zoom = 1.0f;
-};
-
-/// Logs every mouse event as Name(x,y).
-class MouseLog : public GvMouseEventReceiver {
- public:
-  explicit MouseLog(EventLog& log) : log_(log) {}
-  void OnMouseMove(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("MouseMove", x, y)); }
-  void OnLButtonDown(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("LButtonDown", x, y)); }
-  void OnLButtonUp(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("LButtonUp", x, y)); }
-  void OnRButtonDown(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("RButtonDown", x, y)); }
-  void OnClick(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("Click", x, y)); }
-  void OnLButtonDblClk(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("LButtonDblClk", x, y)); }
-  void OnHover(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("Hover", x, y)); }
-  void OnHoverTimer(int x, int y, UINT flags, GkSurface*) override {
-    log_.push_back(Event("HoverTimer", x, y) + "/" + std::to_string(flags));
-  }
-  void OnBeginDrag(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("BeginDrag", x, y)); }
-  void OnDrag(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("Drag", x, y)); }
-  void OnEndDrag(int x, int y, UINT, GkSurface*) override { log_.push_back(Event("EndDrag", x, y)); }
-
- private:
-  EventLog& log_;
-};
 
 /// A tool that logs its activation and, while active, the mouse events.
 class LoggingController : public GcController, public GcDrawGuidanceAttribute, public MouseLog {
@@ -193,12 +124,11 @@ class ToolSwitchLog : public GcControllerEventReceiver {
 
 /// Fresh managers for every test; the controller table knows the kinds the
 /// test registers with AddController.
-class RoutingTest : public ::testing::Test {
+class RoutingTest : public ViewTest {
  protected:
   void TearDown() override {
     GcControllerManager::DestroyInstance();
-    GvViewManager::DestroyInstance();
-    GmModelManager::DestroyInstance();
+    ViewTest::TearDown();
   }
 
   /// Registers a logging controller for kind under name.
@@ -230,8 +160,4 @@ class RoutingTest : public ::testing::Test {
   }
 
   static GcControllerManager& Controllers() { return GcControllerManager::GetInstance(); }
-  static GvViewManager& Views() { return GvViewManager::GetInstance(); }
-  static GmModelManager& Model() { return GmModelManager::GetInstance(); }
-
-  EventLog log;
 };

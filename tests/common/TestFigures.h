@@ -20,7 +20,7 @@ class TestBox : public GmFigure {
   TestBox() { SetKind(kKind); }
   TestBox(std::string name, GkRect r) : name(std::move(name)), rect(r) { SetKind(kKind); }
 
-  void Render(int mode, const GmPreview& preview, GkSurface* s) override {
+  void Render(GmRenderMode mode, const GmPreview& preview, GkSurface* s) override {
     const GkPoint corners[4] = {PlacePoint(rect.left, rect.top, preview), PlacePoint(rect.right, rect.top, preview),
                                 PlacePoint(rect.right, rect.bottom, preview),
                                 PlacePoint(rect.left, rect.bottom, preview)};
@@ -63,9 +63,9 @@ inline const GkClassInfo TestBox::kClassInfo{"TestBox", 100, &GmFigure::kClassIn
 /// A paint fill: kind 20, filled.
 class TestPaint : public TestBox {
  public:
-  TestPaint() { SetKind(kPaintKind); }
+  TestPaint() { SetKind(kKindPaint); }
   TestPaint(std::string name, GkRect r) : TestBox(std::move(name), r) {
-    SetKind(kPaintKind);
+    SetKind(kKindPaint);
     SetFillColor(GkRgb(255, 255, 0));
   }
   void Update() override {
@@ -77,6 +77,5 @@ class TestPaint : public TestBox {
 
 /// Makes the test figures known to the archive and the factory.
 inline void RegisterTestFigures() {
-  GkClassRegistry::Register(TestBox::kClassInfo);
-  GmObjectFactory::RegisterKind(TestBox::kKind, []() -> GmObject* { return new TestBox; });
+  GmObjectFactory::RegisterKind(TestBox::kKind, TestBox::kClassInfo);
 }

@@ -12,12 +12,12 @@ class TestObject : public GmObject {
   }
   void Draw(GkSurface*) override {}
   GmObject* Clone(GmObject*) override { return nullptr; }
-  BOOL HitTest(int, int) override { return FALSE; }
-  BOOL HitTestArea(int, int) override { return FALSE; }
-  BOOL HitTestBounds(int, int) override { return FALSE; }
-  BOOL HitTestOutline(int, int) override { return FALSE; }
-  BOOL HitTestLoose(int, int) override { return FALSE; }
-  BOOL IsInRect(const GkRect*) override { return FALSE; }
+  bool HitTest(int, int) override { return false; }
+  bool HitTestArea(int, int) override { return false; }
+  bool HitTestBounds(int, int) override { return false; }
+  bool HitTestOutline(int, int) override { return false; }
+  bool HitTestLoose(int, int) override { return false; }
+  bool IsInRect(const GkRect*) override { return false; }
 
   using GmObject::SetKind;
 };

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "../common/RoutingTestKit.h"
+#include "controllers/GcControllerKind.h"
 
 namespace {
 
@@ -25,7 +27,22 @@ TEST(GcCommandTable, EachCommandNumberAndEachKindIsBoundOnce) {
     EXPECT_TRUE(kinds.insert(command.kind).second) << command.kind;
     EXPECT_EQ(GcFindToolCommand(command.id), &command);
   }
-  EXPECT_EQ(GcFindToolCommand(kUndoCommand), nullptr);
+  EXPECT_EQ(GcFindToolCommand(kCmdUndo), nullptr);
+}
+
+TEST(GcCommandTable, EveryNamedCommandHasItsOwnNumberAndEveryToolCommandIsNamed) {
+  std::map<UINT, int> named;
+#define PLOTWISE_COUNT_COMMAND(name, number, text) ++named[number];
+  PLOTWISE_COMMANDS(PLOTWISE_COUNT_COMMAND)
+#undef PLOTWISE_COUNT_COMMAND
+  for (const auto& [number, count] : named) EXPECT_EQ(count, 1) << number;
+  for (const GcToolCommand& command : GcToolCommands()) {
+    EXPECT_EQ(named.count(command.id), 1u) << command.id;
+    // Kinds 2 to 6 and kinds above 100 make nothing.
+    EXPECT_TRUE(command.kind == kControllerNeutral || (command.kind >= kControllerFlipHorizontal &&
+                                                       command.kind <= kControllerDrawRotationAxis))
+        << command.id;
+  }
 }
 
 TEST(GcCommandTable, CommandsSelectTheirKindsInTheirScopes) {
@@ -82,7 +99,7 @@ TEST(GcCommandMap, FirstBindingWinsAndNullBindsNothing) {
 class ToolCommandTest : public RoutingTest {
  protected:
   void SetUp() override {
-    AddTool(kNeutralControllerKind, "neutral", {.offersSelectionCommands = true});
+    AddTool(kControllerNeutral, "neutral", {.offersSelectionCommands = true});
     AddTool(25, "line");
     AddTool(45, "circle");
     AddTool(7, "flip", {.oneShot = true});
@@ -108,12 +125,12 @@ TEST_F(ToolCommandTest, WithoutAnActiveControllerNothingIsAnswered) {
 
 TEST_F(ToolCommandTest, StartActivatesTheSelectionToolAndMakesEveryExistingTool) {
   Controllers().Start();
-  EXPECT_EQ(Controllers().GetActiveKind(), kNeutralControllerKind);
+  EXPECT_EQ(Controllers().GetActiveKind(), kControllerNeutral);
   for (const char* made : {"line.Initialize", "circle.Initialize", "flip.Initialize", "front.Initialize"}) {
     EXPECT_NE(std::find(log.begin(), log.end(), made), log.end()) << made;
   }
   EXPECT_EQ(UpdateOf(kFreeLine), "handled enabled");
-  EXPECT_EQ(UpdateOf(kEndDrawingCommand), "handled enabled");
+  EXPECT_EQ(UpdateOf(kCmdEndDrawing), "handled enabled");
 }
 
 TEST_F(ToolCommandTest, StickyToolShowsItsCommandCheckedAndItTogglesBack) {
@@ -157,7 +174,7 @@ TEST_F(ToolCommandTest, EachLifecycleEndsWhereItShould) {
 
 TEST_F(ToolCommandTest, OneShotToolReturnsToTheSelectionToolAfterItsOwnSwitchEnds) {
   Controllers().Start();
-  GcController* neutral = ToolOf(kNeutralControllerKind);
+  GcController* neutral = ToolOf(kControllerNeutral);
   log.clear();
 
   ASSERT_TRUE(Controllers().OnCommand(kFlipHorizontal));

@@ -8,6 +8,10 @@
 #include "controllers/GcGraphListReceiver.h"
 #include "../common/TestObject.h"
 #include "model/GmObject.h"
+#include "platform/testing/GkFakeInputDevices.h"
+#include "views/GvInputTranslator.h"
+#include "views/GvKeyEventReceiver.h"
+#include "views/GvViewEventReceiver.h"
 #include "views/GvGuidanceStepDlgEventReceiver.h"
 
 namespace {
@@ -15,7 +19,7 @@ namespace {
 class ControllerSwitchTest : public RoutingTest {
  protected:
   void SetUp() override {
-    AddController(kNeutralControllerKind, "neutral");
+    AddController(kControllerNeutral, "neutral");
     AddController(50, "line");
     Controllers().AddReceiver(&controllerLog);
   }
@@ -27,7 +31,7 @@ class ControllerSwitchTest : public RoutingTest {
 };
 
 TEST_F(ControllerSwitchTest, SwitchTellsListenersDeactivatesActivatesAndTellsAgain) {
-  GcController* neutral = ControllerOf(kNeutralControllerKind);
+  GcController* neutral = ControllerOf(kControllerNeutral);
   GcController* line = ControllerOf(50);
   log.clear();
 
@@ -83,7 +87,7 @@ TEST_F(ControllerSwitchTest, ControllersAreMadeOnceAndKept) {
 
 TEST_F(ControllerSwitchTest, StartSelectsNeutralAndStopTerminatesEverything) {
   Controllers().Start();
-  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kNeutralControllerKind));
+  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kControllerNeutral));
   Controllers().SetController(ControllerOf(50));
   log.clear();
 
@@ -100,7 +104,7 @@ TEST_F(ControllerSwitchTest, CancelDrawingReturnsToTheSelectionTool) {
   GvGuidanceStepDlgEventReceiver stepButtons;
   Views().AddGuidanceStepDlgReceiver(&stepButtons);
   Views().CancelDrawing();
-  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kNeutralControllerKind));
+  EXPECT_EQ(Controllers().GetActiveController(), ControllerOf(kControllerNeutral));
 }
 
 TEST_F(ControllerSwitchTest, GuidanceChangesReachControllerListeners) {
@@ -167,6 +171,95 @@ TEST_F(GraphCommandTest, GraphListToolReceivesThePointWithASurfaceOfTheView) {
   Controllers().OnGraphCommand(28, &plottedAxis, 1234, 5678);
   auto* list = static_cast<GraphListTool*>(Controllers().GetActiveController());
   EXPECT_EQ(list->points, (EventLog{"GraphListPoint(1234,5678)"}));
+}
+
+/// The view side asks the tools through the policy the controller manager
+/// installs: a translator fed by a fake view, the mouse log listening as
+/// the active tool would.
+class ToolPolicyTest : public RoutingTest {
+ protected:
+  void SetUp() override {
+    Views().SetActiveView(&view);
+    Views().AddMouseReceiver(&mouse);
+  }
+
+  FakeView view;
+  GkFakeTimerHost timers;
+  GkFakeKeyState keys;
+  GvInputTranslator input{view, timers};
+  MouseLog mouse{log};
+};
+
+TEST_F(ToolPolicyTest, RightButtonGoesToToolsThatWantItOtherwiseOpensTheMenu) {
+  AddController(50, "line");
+  LoggingController* line = ControllerOf(50);
+  Controllers().SetController(line);
+  keys.Press(VK_MENU);
+  view.grid.SetVisible(true);
+
+  line->handlesRightButton = true;
+  input.RButtonDown({3000, 123}, MK_RBUTTON);
+  EXPECT_EQ(log.back(), "RButtonDown(21000,1230)");  // clamped, never snapped
+  EXPECT_TRUE(view.contextMenus.empty());
+
+  line->handlesRightButton = false;
+  input.RButtonDown({40, 50}, MK_RBUTTON);
+  ASSERT_EQ(view.contextMenus.size(), 1u);
+  EXPECT_EQ(view.contextMenus[0], (GkPoint{40, 50}));
+
+  input.RButtonDown({40, 50}, MK_RBUTTON | MK_LBUTTON);  // left button held: no menu
+  EXPECT_EQ(view.contextMenus.size(), 1u);
+}
+
+TEST_F(ToolPolicyTest, NoContextMenuWhileTheToolIsPastItsFirstStep) {
+  AddController(50, "line");
+  LoggingController* line = ControllerOf(50);
+  Controllers().SetController(line);
+  Controllers().SetController(line);  // re-activation records line as the pending controller
+  for (const auto& [step, menus] : {std::pair{0, 1u}, {1, 2u}, {2, 2u}, {5, 2u}}) {
+    line->SetStep(step);
+    input.RButtonDown({1, 1}, MK_RBUTTON);
+    EXPECT_EQ(view.contextMenus.size(), menus) << "step " << step;
+  }
+}
+
+class ViewLog : public GvViewEventReceiver, public GvKeyEventReceiver {
+ public:
+  explicit ViewLog(EventLog& log) : log_(log) {}
+  void OnSetCursor(const GkPoint* p, GkSurface*) override { log_.push_back(Event("SetCursor", p->x, p->y)); }
+  void OnEraseFeedback(GkSurface*) override { log_.push_back("EraseFeedback"); }
+  void OnActivateView(bool activate, GvView*, GvView*, GkSurface*) override {
+    log_.push_back("ActivateView " + std::to_string(activate));
+  }
+  void OnKeyDown(UINT code, UINT repeat, UINT, GkSurface*) override {
+    log_.push_back("KeyDown " + std::to_string(code) + "x" + std::to_string(repeat));
+  }
+  void OnChar(UINT code, UINT, UINT, GkSurface*) override { log_.push_back("Char " + std::to_string(code)); }
+
+ private:
+  EventLog& log_;
+};
+
+TEST_F(ToolPolicyTest, CursorActivationAndKeysReachTheViewListeners) {
+  ViewLog viewLog(log);
+  Views().AddViewReceiver(&viewLog);
+  Views().AddKeyReceiver(&viewLog);
+  AddController(50, "line");
+  ControllerOf(50)->SetPrompt(32775);
+  Controllers().SetController(ControllerOf(50));
+  log.clear();
+
+  input.SetCursor({30, 40});
+  input.ActivateView(false, nullptr, &view);
+  input.ActivateView(true, &view, nullptr);
+  input.KeyDown(37, 1, 0);
+  input.Char('a', 1, 0);
+  view.childView = true;  // the embedded view does not announce activation
+  input.ActivateView(false, nullptr, &view);
+
+  EXPECT_EQ(log, (EventLog{"SetCursor(300,400)", "EraseFeedback", "ActivateView 0", "ActivateView 1", "KeyDown 37x1",
+                           "Char 97", "EraseFeedback"}));
+  EXPECT_EQ(view.prompts, (std::vector<int>{32775}));
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ class Spot : public TestObject {
  public:
   explicit Spot(GkRect area) : area_(area) { Update(); }
   void RecalcBounds() override { Bounds() = area_; }
-  BOOL HitTest(int x, int y) override { return area_.PtInRect({x, y}) ? TRUE : FALSE; }
-  BOOL HitTestLoose(int x, int y) override { return HitTest(x, y); }
+  bool HitTest(int x, int y) override { return area_.PtInRect({x, y}); }
+  bool HitTestLoose(int x, int y) override { return HitTest(x, y); }
   void Update() override {
     ++updates;
     TestObject::Update();
@@ -129,7 +129,7 @@ class GeneralControllerTest : public RoutingTest {
  protected:
   void SetUp() override {
     RegisterTestFigures();
-    Controllers().GetControllerTable().SetCreator(kNeutralControllerKind,
+    Controllers().GetControllerTable().SetCreator(kControllerNeutral,
                                                   [this] { return std::make_unique<EditTool>(log, &clipboard); });
     Views().SetActiveView(&view);
     GcMainFrame::Install(&frame);
@@ -144,7 +144,7 @@ class GeneralControllerTest : public RoutingTest {
   EditTool& Tool() { return *static_cast<EditTool*>(Controllers().GetActiveController()); }
   Spot* AddSpot(GkRect area) {
     auto* spot = new Spot(area);
-    Model().GetDatabase().AddObject(spot, FALSE);
+    Model().GetDatabase().AddObject(spot, false);
     return spot;
   }
 
@@ -200,10 +200,10 @@ TEST_F(GeneralControllerTest, FileObjectsAreTheSelectedObjects) {
 
 TEST_F(GeneralControllerTest, EditCommandsAreAnsweredWhenTheirQueryAllowsThem) {
   const std::pair<UINT, const char*> cases[] = {
-      {kUndoCommand, "Undo"},
-      {kDeleteCommand, "DeleteSelection"},
-      {kSelectAllCommand, "SelectAll"},
-      {kOpenCommand, "OpenSelection"},
+      {kCmdUndo, "Undo"},
+      {kCmdDelete, "DeleteSelection"},
+      {kCmdSelectAll, "SelectAll"},
+      {kCmdOpenSelection, "OpenSelection"},
   };
   for (const auto& [id, action] : cases) {
     Tool().allowed = false;
@@ -235,30 +235,30 @@ TEST_F(GeneralControllerTest, CutDeletesOnlyWhatReachedTheClipboard) {
     clipboard.accepts = c.clipboardAccepts;
     Tool().copyObjects = c.somethingToCopy ? GcObjectList{spot} : GcObjectList{};
     log.clear();
-    EXPECT_TRUE(Controllers().OnCommand(kCutCommand)) << c.name;
+    EXPECT_TRUE(Controllers().OnCommand(kCmdCut)) << c.name;
     EXPECT_EQ(clipboard.copied.size(), c.copiesMade) << c.name;
     EXPECT_EQ(log == EventLog{"DeleteSelection"}, c.deleted) << c.name;
   }
   clipboard.copied.clear();
-  EXPECT_TRUE(Controllers().OnCommand(kCopyCommand));
+  EXPECT_TRUE(Controllers().OnCommand(kCmdCopy));
   EXPECT_EQ(clipboard.copied, (std::vector<std::size_t>{1}));
 }
 
 TEST_F(GeneralControllerTest, PasteHandsTheClipboardObjectsToTheTool) {
-  EXPECT_EQ(UpdateOf(kPasteCommand), "unhandled -");
-  EXPECT_TRUE(Controllers().OnCommand(kPasteCommand));
+  EXPECT_EQ(UpdateOf(kCmdPaste), "unhandled -");
+  EXPECT_TRUE(Controllers().OnCommand(kCmdPaste));
   EXPECT_TRUE(log.empty());  // an empty clipboard pastes nothing
 
   clipboard.boxesToPaste = 2;
-  EXPECT_EQ(UpdateOf(kPasteCommand), "handled enabled");
-  EXPECT_TRUE(Controllers().OnCommand(kPasteCommand));
+  EXPECT_EQ(UpdateOf(kCmdPaste), "handled enabled");
+  EXPECT_TRUE(Controllers().OnCommand(kCmdPaste));
   EXPECT_EQ(log, EventLog{"PasteObjects 2"});
   EXPECT_TRUE(Model().GetDatabase().GetObjects().empty());  // the general tool discards them
 }
 
 TEST_F(GeneralControllerTest, InsertedObjectsGoOnThePageSelectedAndUndoable) {
   auto* old = new TestBox("old", {0, 0, 100, 100});  // the undo snapshot stores the page: boxes only
-  Model().GetDatabase().AddObject(old, FALSE);
+  Model().GetDatabase().AddObject(old, false);
   Controllers().GetSelection().Select(old);
 
   GcObjectList foreign{new Foreign};
@@ -292,8 +292,8 @@ TEST_F(GeneralControllerTest, PaletteCommandsShowAndToggleTheirBars) {
 
 TEST_F(GeneralControllerTest, PaletteCommandsWithoutAMainWindowDoNothing) {
   GcMainFrame::Install(nullptr);
-  EXPECT_EQ(UpdateOf(kDrawToolBarCommand), "handled enabled");
-  EXPECT_TRUE(Controllers().OnCommand(kDrawToolBarCommand));
+  EXPECT_EQ(UpdateOf(kCmdDrawToolBar), "handled enabled");
+  EXPECT_TRUE(Controllers().OnCommand(kCmdDrawToolBar));
   EXPECT_TRUE(Tool().ToggleGuidanceBar());
 }
 
@@ -324,51 +324,51 @@ TEST_F(GeneralControllerTest, ZoomCommandSetsTheViewsZoomAndUpdatesThePage) {
 }
 
 TEST_F(GeneralControllerTest, GridCommandsNeedAViewWithAGrid) {
-  EXPECT_EQ(UpdateOf(kGridShowCommand), "handled enabled");
-  EXPECT_EQ(UpdateOf(kGridSettingCommand), "handled enabled");
+  EXPECT_EQ(UpdateOf(kCmdGridShow), "handled enabled");
+  EXPECT_EQ(UpdateOf(kCmdGridSetting), "handled enabled");
 
-  EXPECT_TRUE(Controllers().OnCommand(kGridShowCommand));
+  EXPECT_TRUE(Controllers().OnCommand(kCmdGridShow));
   EXPECT_TRUE(view.grid.IsVisible());
-  EXPECT_EQ(UpdateOf(kGridShowCommand), "handled enabled checked");
+  EXPECT_EQ(UpdateOf(kCmdGridShow), "handled enabled checked");
   EXPECT_EQ(view.invalidated.size(), 1u);
 
-  EXPECT_TRUE(Controllers().OnCommand(kGridSettingCommand));
+  EXPECT_TRUE(Controllers().OnCommand(kCmdGridSetting));
   EXPECT_EQ(view.grid.GetSize(), frame.chosenGridSize);
   EXPECT_EQ(view.invalidated.size(), 2u);
 
   Views().SetActiveView(nullptr);
-  EXPECT_EQ(UpdateOf(kGridShowCommand), "handled disabled");
-  EXPECT_EQ(UpdateOf(kGridSettingCommand), "handled disabled");
-  EXPECT_TRUE(Controllers().OnCommand(kGridShowCommand));
+  EXPECT_EQ(UpdateOf(kCmdGridShow), "handled disabled");
+  EXPECT_EQ(UpdateOf(kCmdGridSetting), "handled disabled");
+  EXPECT_TRUE(Controllers().OnCommand(kCmdGridShow));
   EXPECT_TRUE(view.grid.IsVisible());
 }
 
 TEST_F(GeneralControllerTest, SchoolTypeIsCheckedKeptAndAppliedToThePage) {
   Spot* spot = AddSpot({0, 0, 10, 10});
-  EXPECT_EQ(UpdateOf(kJuniorHighCommand), "handled enabled");
-  EXPECT_EQ(UpdateOf(kSeniorHighCommand), "handled enabled checked");
+  EXPECT_EQ(UpdateOf(kCmdJuniorHigh), "handled enabled");
+  EXPECT_EQ(UpdateOf(kCmdSeniorHigh), "handled enabled checked");
 
-  EXPECT_TRUE(Controllers().OnCommand(kJuniorHighCommand));
+  EXPECT_TRUE(Controllers().OnCommand(kCmdJuniorHigh));
   EXPECT_EQ(frame.schoolType, 2);
   EXPECT_EQ(spot->schoolTypesApplied, 1);
-  EXPECT_EQ(UpdateOf(kJuniorHighCommand), "handled enabled checked");
-  EXPECT_EQ(UpdateOf(kSeniorHighCommand), "handled enabled");
+  EXPECT_EQ(UpdateOf(kCmdJuniorHigh), "handled enabled checked");
+  EXPECT_EQ(UpdateOf(kCmdSeniorHigh), "handled enabled");
 }
 
 TEST_F(GeneralControllerTest, SchoolTypeCannotChangeWhileAFormulaIsEdited) {
-  AddTool(kEditFormulaControllerKind, "formula");
-  Controllers().SetController(ToolOf(kEditFormulaControllerKind));
-  EXPECT_EQ(UpdateOf(kJuniorHighCommand), "handled disabled");
-  EXPECT_EQ(UpdateOf(kSeniorHighCommand), "handled disabled checked");
+  AddTool(kControllerEditNumericString, "formula");
+  Controllers().SetController(ToolOf(kControllerEditNumericString));
+  EXPECT_EQ(UpdateOf(kCmdJuniorHigh), "handled disabled");
+  EXPECT_EQ(UpdateOf(kCmdSeniorHigh), "handled disabled checked");
 }
 
 TEST_F(GeneralControllerTest, ModeCommandsShowTheModeAndAskTheTool) {
   frame.appMode = 2;
-  EXPECT_EQ(UpdateOf(kMathModeCommand), "handled disabled");
-  EXPECT_EQ(UpdateOf(kScienceModeCommand), "handled disabled checked");
+  EXPECT_EQ(UpdateOf(kCmdMathMode), "handled disabled");
+  EXPECT_EQ(UpdateOf(kCmdScienceMode), "handled disabled checked");
   Tool().allowed = true;
-  EXPECT_EQ(UpdateOf(kMathModeCommand), "handled enabled");
-  EXPECT_TRUE(Controllers().OnCommand(kMathModeCommand));
+  EXPECT_EQ(UpdateOf(kCmdMathMode), "handled enabled");
+  EXPECT_TRUE(Controllers().OnCommand(kCmdMathMode));
   EXPECT_EQ(log, EventLog{"ChangeMode 32976"});
 }
 
@@ -385,7 +385,7 @@ TEST_F(GeneralControllerTest, HoverHighlightFollowsThePointer) {
 
   // A figure that left the page is not touched again.
   Tool().HighlightAt(5, 5, 0, true);
-  Model().GetDatabase().RemoveObject(a, FALSE);
+  Model().GetDatabase().RemoveObject(a, false);
   Tool().HighlightAt(25, 5, 0, true);
   EXPECT_EQ(a->GetHighlight(), 1);
   EXPECT_EQ(b->GetHighlight(), 1);
@@ -397,7 +397,7 @@ TEST_F(GeneralControllerTest, HoverOverAGroupHighlightsOnlyTheMembersUnderThePoi
   auto* group = new GmGroup;
   group->AddMember(under);
   group->AddMember(beside);
-  Model().GetDatabase().AddObject(group, FALSE);
+  Model().GetDatabase().AddObject(group, false);
   group->Update();
 
   Tool().HighlightAt(5, 5, 0, true);

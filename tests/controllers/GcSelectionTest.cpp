@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../common/RoutingTestKit.h"
-#include "controllers/GcSelectionEventReceiver.h"
+#include "views/GcSelectionEventReceiver.h"
 #include "../common/TestObject.h"
 #include "model/GmObject.h"
 
@@ -66,10 +66,10 @@ TEST_F(SelectionTest, EmbeddedObjectsAreOnlyEverSelectedAlone) {
 TEST_F(SelectionTest, ObjectLeavingThePageLeavesTheSelection) {
   auto* onPage = new Named("page");
   Model().GetDatabase().AddReceiver(&selection);
-  Model().GetDatabase().AddObject(onPage, FALSE);
+  Model().GetDatabase().AddObject(onPage, false);
   selection.Select(onPage);
   selection.Add(&b);
-  Model().GetDatabase().RemoveObject(onPage, FALSE);
+  Model().GetDatabase().RemoveObject(onPage, false);
   EXPECT_EQ(Names(), (std::vector<std::string>{"b"}));
   EXPECT_EQ(selection.GetAt(0), &b);
   EXPECT_EQ(selection.GetAt(1), nullptr);
@@ -77,7 +77,7 @@ TEST_F(SelectionTest, ObjectLeavingThePageLeavesTheSelection) {
 }
 
 TEST_F(SelectionTest, ResetForDocumentSelectsNeutralAndEmptiesTheSelection) {
-  AddController(kNeutralControllerKind, "neutral");
+  AddController(kControllerNeutral, "neutral");
   AddController(50, "line");
   Controllers().SetController(ControllerOf(50));
   Controllers().GetSelection().AddReceiver(&listener);

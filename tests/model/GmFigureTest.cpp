@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "../common/RoutingTestKit.h"
+#include "../common/ModelTest.h"
 #include "model/GmFontAttribute.h"
 #include "model/GmModelEventReceiver.h"
 #include "platform/GkArchive.h"
@@ -21,7 +21,7 @@ class TestPolygon : public GmFigure {
  public:
   std::vector<GkPoint> local{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
 
-  void Render(int mode, const GmPreview& preview, GkSurface* s) override {
+  void Render(GmRenderMode mode, const GmPreview& preview, GkSurface* s) override {
     std::vector<GkPoint> page;
     for (const GkPoint& p : local) page.push_back(PlacePoint(p.x, p.y, preview));
     int style = 1, width = 0;
@@ -43,7 +43,7 @@ const GkClassInfo TestPolygon::kClassInfo{"TestPolygon", 100, &GmFigure::kClassI
 class TestLine : public TestPolygon {
  public:
   TestLine() { local = {{0, 0}, {2000, 0}}; }
-  void Render(int, const GmPreview& preview, GkSurface* s) override {
+  void Render(GmRenderMode, const GmPreview& preview, GkSurface* s) override {
     s->MoveTo(PlacePoint(local[0].x, local[0].y, preview));
     s->LineTo(PlacePoint(local[1].x, local[1].y, preview));
   }
@@ -55,7 +55,7 @@ class ChangeCounter : public GmModelEventReceiver {
   int changes = 0;
 };
 
-class FigureTest : public RoutingTest {
+class FigureTest : public ModelTest {
  protected:
   void SetUp() override {
     GkClassRegistry::Register(TestPolygon::kClassInfo);
@@ -185,9 +185,9 @@ TEST_F(FigureTest, HighlightOutlinesInRedOrBlackForRedFigures) {
 TEST_F(FigureTest, HighlightPointHighlightsOnlyTheSideUnderIt) {
   class Sided : public TestPolygon {
    public:
-    BOOL GetSegmentAt(int, int, std::vector<GkPoint>& out) override {
+    bool GetSegmentAt(int, int, std::vector<GkPoint>& out) override {
       out = {{0, 0}, {1000, 0}};
-      return TRUE;
+      return true;
     }
   } f;
   f.SetHighlightPoint(500, 0);
@@ -239,7 +239,7 @@ TEST_F(FigureTest, MoveKeepsTheTransformedFlagScaleRotateAndReflectSetIt) {
   for (const Case& c : cases) {
     TestPolygon f;
     c.change(f);
-    EXPECT_EQ(f.IsTransformed(), c.transformed ? TRUE : FALSE) << c.name;
+    EXPECT_EQ(f.IsTransformed(), c.transformed) << c.name;
   }
 }
 
@@ -292,7 +292,7 @@ TEST_F(FigureTest, HitTestsSeeOutlineAndInteriorAsTheFillSays) {
   f.Move(2000, 2000);
   struct Case {
     GkPoint p;
-    BOOL hit, area, outline, loose;
+    bool hit, area, outline, loose;
   };
   const Case unfilled[] = {
       {{2500, 2500}, 0, 1, 0, 0},  // inside
@@ -308,23 +308,29 @@ TEST_F(FigureTest, HitTestsSeeOutlineAndInteriorAsTheFillSays) {
     EXPECT_EQ(f.HitTestLoose(c.p.x, c.p.y), c.loose) << c.p.x;
   }
   f.SetFillColor(GkRgb(200, 200, 255));
-  EXPECT_EQ(f.HitTest(2500, 2500), TRUE);
-  EXPECT_EQ(f.HitTestOutline(2500, 2500), FALSE);
-  EXPECT_EQ(f.HitTestBounds(2500, 2500), TRUE);
-  EXPECT_EQ(f.HitTestBounds(3025, 2500), FALSE);  // right edge excluded
+  EXPECT_EQ(f.HitTest(2500, 2500), true);
+  EXPECT_EQ(f.HitTestOutline(2500, 2500), false);
+  EXPECT_EQ(f.HitTestBounds(2500, 2500), true);
+  EXPECT_EQ(f.HitTestBounds(3025, 2500), false);  // right edge excluded
 }
 
+/// A view showing the page at 96 dpi, 100%, with only its top-left 26 mm
+/// visible.
+class SmallView : public GmHitTestView {
+ public:
+  GkMapping GetPageMapping() const override { return GkMapping::ForPage(96, 1.0); }
+  GkRect GetClientDeviceRect() const override { return {0, 0, 100, 100}; }
+};
+
 TEST_F(FigureTest, HitTestOutsideTheVisibleAreaNeverHits) {
-  FakeView view;
-  view.mapping = GkMapping::ForPage(96, 1.0);
-  view.client = {0, 0, 100, 100};  // only the top-left 26 mm are shown
-  Views().SetActiveView(&view);
+  SmallView view;
+  GmHitTestView::Install(&view);
   TestPolygon f;
   f.Move(5000, 5000);
   f.SetFillColor(GkRgb(0, 0, 0));
-  EXPECT_EQ(f.HitTestArea(5500, 5500), FALSE);
+  EXPECT_EQ(f.HitTestArea(5500, 5500), false);
   f.Move(-5000, -5000);
-  EXPECT_EQ(f.HitTestArea(500, 500), TRUE);
+  EXPECT_EQ(f.HitTestArea(500, 500), true);
 }
 
 TEST_F(FigureTest, ExtremeLineWidthsFromAFileNeverOverflow) {
@@ -346,8 +352,8 @@ TEST_F(FigureTest, IsInRectWhenTheRectangleHoldsTheBounds) {
   f.Update();  // bounds (-25,-25)-(1025,1025)
   const GkRect holds{-100, -100, 2000, 2000};
   const GkRect cuts{0, 0, 2000, 2000};
-  EXPECT_EQ(f.IsInRect(&holds), TRUE);
-  EXPECT_EQ(f.IsInRect(&cuts), FALSE);
+  EXPECT_EQ(f.IsInRect(&holds), true);
+  EXPECT_EQ(f.IsInRect(&cuts), false);
 }
 
 TEST(GmFontAttribute, RoundTripKeepsEveryByteAndTheFieldOrder) {
@@ -373,7 +379,7 @@ TEST(GmFontAttribute, RoundTripKeepsEveryByteAndTheFieldOrder) {
   EXPECT_EQ(a.SetOption1(11), 0);
   EXPECT_EQ(a.SetTextColor(GkRgb(1, 2, 3)), 0u);
   EXPECT_EQ(a.SetOption3(33), 0);
-  EXPECT_EQ(a.SetOption4(44), TRUE);
+  EXPECT_EQ(a.SetOption4(44), true);
   a.SetOption5(55);
   a.SetOption6(66);
   a.SetOption7(-77);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../common/RoutingTestKit.h"
+#include "../common/ModelTest.h"
 #include "../common/TestFigures.h"
 #include "../common/TestObject.h"
 #include "model/GmCopy.h"
@@ -16,7 +16,7 @@ class ChangeLog : public GmModelEventReceiver {
   int changes = 0;
 };
 
-class GroupTest : public RoutingTest {
+class GroupTest : public ModelTest {
  protected:
   void SetUp() override {
     RegisterTestFigures();

@@ -9,7 +9,6 @@
 #include "model/GmModelManager.h"
 #include "../common/TestObject.h"
 #include "model/GmObject.h"
-#include "views/GvViewManager.h"
 
 namespace {
 
@@ -20,10 +19,10 @@ class Marker : public TestObject {
       : name_(std::move(name)), log_(log), at_(at), reach_(reach) {}
   ~Marker() override { log_.push_back("deleted " + name_); }
   void ReleaseResources() override { log_.push_back("released " + name_); }
-  BOOL SnapPoint(GkPoint* p) override {
-    if (std::abs(p->x - at_.x) > reach_ || std::abs(p->y - at_.y) > reach_) return FALSE;
+  bool SnapPoint(GkPoint* p) override {
+    if (std::abs(p->x - at_.x) > reach_ || std::abs(p->y - at_.y) > reach_) return false;
     *p = at_;
-    return TRUE;
+    return true;
   }
   const std::string& Name() const { return name_; }
 
@@ -49,10 +48,7 @@ class ModelLog : public GmModelEventReceiver {
 class DatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override { Database().AddReceiver(&listener); }
-  void TearDown() override {
-    GvViewManager::DestroyInstance();
-    GmModelManager::DestroyInstance();
-  }
+  void TearDown() override { GmModelManager::DestroyInstance(); }
   static GmObjectDatabase& Database() { return GmModelManager::GetInstance().GetDatabase(); }
   Marker* Make(const std::string& name, GkPoint at = {}, int reach = -1) { return new Marker(name, log, at, reach); }
 
@@ -63,10 +59,10 @@ class DatabaseTest : public ::testing::Test {
 TEST_F(DatabaseTest, RemovingTellsTheObjectThenNullAndKeepsItAliveUntilIdle) {
   Marker* a = Make("a");
   Marker* b = Make("b");
-  Database().AddObject(a, FALSE);
-  Database().AddObject(b, FALSE);
+  Database().AddObject(a, false);
+  Database().AddObject(b, false);
   Database().ObjectChanged(a);
-  Database().RemoveObject(a, FALSE);
+  Database().RemoveObject(a, false);
   EXPECT_EQ(log, (std::vector<std::string>{"added a", "added b", "changed a", "removed a", "released a", "removed null"}));
   EXPECT_EQ(Database().GetObjects(), (std::vector<GmObject*>{b}));
   EXPECT_TRUE(GmModelManager::GetInstance().GetFactory().IsDiscarded(a));
@@ -78,28 +74,28 @@ TEST_F(DatabaseTest, RemovingTellsTheObjectThenNullAndKeepsItAliveUntilIdle) {
 
 TEST_F(DatabaseTest, RemovingAnObjectNotOnThePageDoesNothing) {
   Marker stranger("stranger", log);
-  Database().RemoveObject(&stranger, FALSE);
-  Database().RemoveObject(nullptr, FALSE);
+  Database().RemoveObject(&stranger, false);
+  Database().RemoveObject(nullptr, false);
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(DatabaseTest, ListenerThatRemovesTheObjectWhileToldIsSafe) {
   Marker* a = Make("a");
-  Database().AddObject(a, FALSE);
+  Database().AddObject(a, false);
   struct Remover : GmModelEventReceiver {
     void OnObjectRemoved(GmObject* o) override {
-      if (o) GmModelManager::GetInstance().GetDatabase().RemoveObject(o, FALSE);
+      if (o) GmModelManager::GetInstance().GetDatabase().RemoveObject(o, false);
     }
   } remover;
   Database().AddReceiver(&remover);
-  Database().RemoveObject(a, FALSE);
+  Database().RemoveObject(a, false);
   EXPECT_TRUE(Database().GetObjects().empty());
   Database().RemoveReceiver(&remover);
 }
 
 TEST_F(DatabaseTest, ClearDiscardsEverythingWithoutNotifications) {
-  Database().AddObject(Make("a"), FALSE);
-  Database().AddObject(Make("b"), FALSE);
+  Database().AddObject(Make("a"), false);
+  Database().AddObject(Make("b"), false);
   log.clear();
   GmModelManager::GetInstance().ClearModel();
   EXPECT_TRUE(Database().GetObjects().empty());
@@ -107,9 +103,9 @@ TEST_F(DatabaseTest, ClearDiscardsEverythingWithoutNotifications) {
 }
 
 TEST_F(DatabaseTest, SnapPointAsksObjectsFromTheBottomUntilOneTakesIt) {
-  Database().AddObject(Make("far", {5000, 5000}, 10), FALSE);
-  Database().AddObject(Make("low", {100, 100}, 50), FALSE);
-  Database().AddObject(Make("high", {120, 120}, 50), FALSE);
+  Database().AddObject(Make("far", {5000, 5000}, 10), false);
+  Database().AddObject(Make("low", {100, 100}, 50), false);
+  Database().AddObject(Make("high", {120, 120}, 50), false);
   EXPECT_EQ(Database().SnapPoint({110, 110}), (GkPoint{100, 100}));
   EXPECT_EQ(Database().SnapPoint({165, 165}), (GkPoint{120, 120}));
   EXPECT_EQ(Database().SnapPoint({3000, 3000}), (GkPoint{3000, 3000}));
@@ -123,21 +119,6 @@ TEST_F(DatabaseTest, DiscardingTwiceReleasesOnce) {
   factory.OnIdle();
   factory.OnIdle();
   EXPECT_EQ(log, (std::vector<std::string>{"released a", "deleted a"}));
-}
-
-TEST_F(DatabaseTest, ModelManagerStartHearsIdleAndStopDeletesTheRest) {
-  GmModelManager& model = GmModelManager::GetInstance();
-  model.Start();
-  model.GetFactory().Discard(Make("a"));
-  GvViewManager::GetInstance().Idle();
-  EXPECT_EQ(log.back(), "deleted a");
-
-  model.GetFactory().Discard(Make("b"));
-  model.Stop();
-  EXPECT_EQ(log.back(), "deleted b");
-  model.GetFactory().Discard(Make("c"));
-  GvViewManager::GetInstance().Idle();  // no longer listening
-  EXPECT_EQ(log.back(), "released c");
 }
 
 }  // namespace

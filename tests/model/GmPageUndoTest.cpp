@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../common/RoutingTestKit.h"
+#include "../common/ModelTest.h"
 #include "../common/TestFigures.h"
 #include "../common/TestObject.h"
 #include "model/GmModelEventReceiver.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class PageTest : public RoutingTest {
+class PageTest : public ModelTest {
  protected:
   void SetUp() override { RegisterTestFigures(); }
   GmObjectDatabase& Page() { return Model().GetDatabase(); }
@@ -34,7 +34,7 @@ class PageTest : public RoutingTest {
   }
   std::string PageText() { return Describe(Page().GetObjects()); }
   void AddAll(std::initializer_list<const char*> names) {
-    for (const char* n : names) Page().AddObject(Box(n), FALSE);
+    for (const char* n : names) Page().AddObject(Box(n), false);
   }
   TestBox* Find(const std::string& name) {
     for (GmObject* o : Page().GetObjects()) {
@@ -72,11 +72,11 @@ TEST_F(PageTest, UngroupPutsMembersOnTopAndUndoRestoresTheGroup) {
 
 TEST_F(PageTest, UndoOfAnAddRemovesItAndASecondUndoRestoresTheSameAgain) {
   AddAll({"A"});
-  Page().AddObject(Box("B"), TRUE);
+  Page().AddObject(Box("B"), true);
   EXPECT_EQ(PageText(), "A,B");
   Page().Undo();
   EXPECT_EQ(PageText(), "A");
-  Page().AddObject(Box("C"), FALSE);
+  Page().AddObject(Box("C"), false);
   Page().Undo();
   EXPECT_EQ(PageText(), "A");
 }
@@ -84,29 +84,29 @@ TEST_F(PageTest, UndoOfAnAddRemovesItAndASecondUndoRestoresTheSameAgain) {
 TEST_F(PageTest, AnEmptyPageIsAStateToGoBackTo) {
   // Without snapshotting the empty page, Undo would bring back A.
   TestBox* a = Box("A");
-  Page().AddObject(a, TRUE);
-  Page().RemoveObject(a, TRUE);
-  Page().AddObject(Box("B"), TRUE);
+  Page().AddObject(a, true);
+  Page().RemoveObject(a, true);
+  Page().AddObject(Box("B"), true);
   Page().Undo();
   EXPECT_EQ(PageText(), "");
 }
 
 TEST_F(PageTest, AFailedSnapshotMakesUndoUnavailableAndLeavesThePage) {
   AddAll({"A"});
-  Page().AddObject(Box("B"), TRUE);  // a good snapshot first
+  Page().AddObject(Box("B"), true);  // a good snapshot first
   TestBox* bad = Box("bad");
   bad->poisoned = true;
-  Page().AddObject(bad, FALSE);
-  Page().AddObject(Box("C"), TRUE);  // this snapshot cannot be read back
+  Page().AddObject(bad, false);
+  Page().AddObject(Box("C"), true);  // this snapshot cannot be read back
   EXPECT_FALSE(Page().CanUndo());
   Page().Undo();
   EXPECT_EQ(PageText(), "A,B,bad,C");
 }
 
 TEST_F(PageTest, UndoAfterClearOrReadingDoesNothing) {
-  Page().AddObject(Box("A"), TRUE);
+  Page().AddObject(Box("A"), true);
   Page().Clear();
-  Page().AddObject(Box("B"), FALSE);
+  Page().AddObject(Box("B"), false);
   Page().Undo();
   EXPECT_EQ(PageText(), "B");
 
@@ -115,7 +115,7 @@ TEST_F(PageTest, UndoAfterClearOrReadingDoesNothing) {
     GkArchive out(stream, GkArchive::kStoring);
     Page().Serialize(out);
   }
-  Page().AddObject(Box("C"), TRUE);
+  Page().AddObject(Box("C"), true);
   stream.Rewind();
   GkArchive in(stream, GkArchive::kLoading);
   Page().Serialize(in);
@@ -129,8 +129,8 @@ TEST_F(PageTest, RestoredObjectsAreUpdated) {
     void OnObjectChanged(GmObject*) override { ++changes; }
     int changes = 0;
   } counter;
-  Page().AddObject(Box("A", {100, 100, 300, 300}), FALSE);
-  Page().AddObject(Box("B"), TRUE);
+  Page().AddObject(Box("A", {100, 100, 300, 300}), false);
+  Page().AddObject(Box("B"), true);
   Page().AddReceiver(&counter);
   Page().Undo();
   EXPECT_EQ(counter.changes, 1);
@@ -138,29 +138,32 @@ TEST_F(PageTest, RestoredObjectsAreUpdated) {
   Page().RemoveReceiver(&counter);
 }
 
-TEST_F(PageTest, UndoRepaintsWhatItChangesInTheView) {
-  FakeView view;
-  view.mapping = TenUnitsPerPixel();
-  Views().SetActiveView(&view);
-  Page().AddObject(Box("A", {1000, 1000, 2000, 2000}), TRUE);
+TEST_F(PageTest, UndoAnnouncesTheRestoredAndTheReplacedBounds) {
+  struct RestoreLog : GmModelEventReceiver {
+    void OnPageRestored(const GkRect& before, const GkRect& after) override { calls.push_back({before, after}); }
+    std::vector<std::pair<GkRect, GkRect>> calls;
+  } restores;
+  Page().AddObject(Box("A", {1000, 1000, 2000, 2000}), true);
+  const GkRect withA = Find("A")->GetBounds();
+  Page().AddReceiver(&restores);
   Page().Undo();
-  ASSERT_EQ(view.invalidated.size(), 2u);
-  // The empty snapshot has no bounds; the page had A, 200 units around it.
-  EXPECT_EQ(view.invalidated[0], (GkRect{-200, -200, 200, 200}));
-  EXPECT_EQ(view.invalidated[1], (GkRect{78, 78, 223, 223}));
+  Page().RemoveReceiver(&restores);
+  ASSERT_EQ(restores.calls.size(), 1u);
+  EXPECT_EQ(restores.calls[0].first, GkRect{});  // the empty page had no bounds
+  EXPECT_EQ(restores.calls[0].second, withA);
 }
 
 TEST_F(PageTest, ReadingABrokenPageLeavesThePageAsItWas) {
   AddAll({"A"});
   TestBox* bad = Box("bad");
   bad->poisoned = true;
-  Page().AddObject(bad, FALSE);
+  Page().AddObject(bad, false);
   GkMemoryStream stream;
   {
     GkArchive out(stream, GkArchive::kStoring);
     Page().Serialize(out);
   }
-  Page().RemoveObject(bad, FALSE);
+  Page().RemoveObject(bad, false);
   stream.Rewind();
   GkArchive in(stream, GkArchive::kLoading);
   EXPECT_THROW(Page().Serialize(in), GkArchiveException);
@@ -169,13 +172,13 @@ TEST_F(PageTest, ReadingABrokenPageLeavesThePageAsItWas) {
 
 TEST_F(PageTest, ObjectsCannotBeAddedTwiceOrFromInsideAGroup) {
   TestBox* a = Box("A");
-  EXPECT_TRUE(Page().AddObject(a, FALSE));
-  EXPECT_FALSE(Page().AddObject(a, FALSE));
+  EXPECT_TRUE(Page().AddObject(a, false));
+  EXPECT_FALSE(Page().AddObject(a, false));
   GmGroup* g = Model().GetFactory().CreateGroup(0);
   g->AddMember(a);
   Page().GroupObjects(g);
-  EXPECT_FALSE(Page().AddObject(a, FALSE));  // inside g now
-  Page().RemoveObject(a, FALSE);             // not a top-level object: ignored
+  EXPECT_FALSE(Page().AddObject(a, false));  // inside g now
+  Page().RemoveObject(a, false);             // not a top-level object: ignored
   EXPECT_FALSE(Model().GetFactory().IsDiscarded(a));
   EXPECT_EQ(PageText(), "[A]");
 }
@@ -183,8 +186,8 @@ TEST_F(PageTest, ObjectsCannotBeAddedTwiceOrFromInsideAGroup) {
 TEST_F(PageTest, PaintFillsArePickedOnlyWhenNothingElseIsNear) {
   auto* fill = new TestPaint("fill", {0, 0, 10000, 10000});
   fill->Update();
-  Page().AddObject(Box("line", {0, 5000, 4000, 5000}), FALSE);
-  Page().AddObject(fill, FALSE);  // on top of the line
+  Page().AddObject(Box("line", {0, 5000, 4000, 5000}), false);
+  Page().AddObject(fill, false);  // on top of the line
   EXPECT_EQ(Page().HitTestObject(2000, 5040), Find("line"));  // near the line, on the fill
   EXPECT_EQ(Page().HitTestObject(8000, 8000), fill);
   EXPECT_EQ(Page().HitTestObject(12000, 12000), nullptr);
@@ -193,10 +196,10 @@ TEST_F(PageTest, PaintFillsArePickedOnlyWhenNothingElseIsNear) {
 TEST_F(PageTest, ChangingAFigureRefillsThePaintAroundItButNotTheOtherWay) {
   auto* fill = new TestPaint("fill", {0, 0, 5000, 5000});
   auto* far = new TestPaint("far", {20000, 20000, 20500, 20500});
-  Page().AddObject(fill, FALSE);
-  Page().AddObject(far, FALSE);
+  Page().AddObject(fill, false);
+  Page().AddObject(far, false);
   TestBox* box = Box("box", {1000, 1000, 2000, 2000});
-  Page().AddObject(box, FALSE);
+  Page().AddObject(box, false);
   box->Update();
   fill->updates = far->updates = 0;
   box->Move(100, 0);

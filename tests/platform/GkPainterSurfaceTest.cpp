@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "platform/GkRegion.h"
 #include "platform/qt/GkFontResolver.h"
 #include "platform/qt/GkHitTestSurface.h"
+#include "../common/QtApplication.h"
 
 namespace {
 
@@ -24,18 +24,9 @@ constexpr COLORREF kBlack = GkRgb(0, 0, 0);
 constexpr COLORREF kRed = GkRgb(255, 0, 0);
 constexpr COLORREF kGreen = GkRgb(0, 160, 0);
 
-// Fonts need a QGuiApplication; it lives until the process ends.
 class QtSurfaceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance() == nullptr) app_ = new QGuiApplication(argc_, argv_);
-  }
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "GkPainterSurfaceTest";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline QGuiApplication* app_ = nullptr;
+  static void SetUpTestSuite() { EnsureQtApplication(); }
 };
 
 COLORREF At(const QImage& image, int x, int y) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QPolygon>
 #include <QRegion>
 #include <climits>
@@ -10,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/GkPathSurface.h"
+#include "platform/GkPathSurface.h"
+#include "../common/QtApplication.h"
 
 namespace {
 
@@ -160,15 +160,7 @@ TEST(GkRegion, PageSizeAndHugeCoordinatesStayBounded) {
 
 class GkPathSurfaceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance() == nullptr) app_ = new QGuiApplication(argc_, argv_);
-  }
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "GkRegionTest";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline QGuiApplication* app_ = nullptr;
+  static void SetUpTestSuite() { EnsureQtApplication(); }
 };
 
 TEST_F(GkPathSurfaceTest, NothingDrawnIsEmpty) {

@@ -34,7 +34,7 @@ class Named : public Listener {
 class ReceiverListTest : public ::testing::Test {
  protected:
   void Ping(int n) { list.Broadcast(&Listener::OnPing, n); }
-  GkEventReceiverList list;
+  GkEventReceiverList<Listener> list;
   std::vector<std::string> log;
 };
 
@@ -85,7 +85,7 @@ TEST_F(ReceiverListTest, ListenerAddedDuringBroadcastHearsOnlyLaterOnes) {
 TEST_F(ReceiverListTest, SnapshotIsACopy) {
   Named a("a", log);
   list.Add(&a);
-  const std::vector<GkEventReceiver*> before = list.Snapshot();
+  const std::vector<Listener*> before = list.Snapshot();
   list.Remove(&a);
   EXPECT_EQ(before.size(), 1u);
   EXPECT_FALSE(list.Contains(&a));

@@ -511,7 +511,7 @@ TEST(GkMathCentroid, MeanOfThePointsTruncatedTowardZero) {
 TEST(GkMathSpline, ThreePointsGive61SamplesFromFirstToLast) {
   const GkPoint pts[] = {{0, 0}, {100, 100}, {200, 0}};
   std::vector<GkPoint> out;
-  ASSERT_EQ(TRUE, GkMath::MakeSplinePoints(pts, 3, out));
+  ASSERT_EQ(true, GkMath::MakeSplinePoints(pts, 3, out));
   ASSERT_EQ(61u, out.size());
   EXPECT_TRUE(SamePoint(pts[0], out.front()));
   EXPECT_TRUE(SamePoint(pts[1], out[30]));  // t = 1/2 is the middle knot
@@ -531,7 +531,7 @@ TEST(GkMathSpline, InteriorSecondDerivativesSolveTheNaturalSystem) {
     GkPoint pts[4];
     for (int i = 0; i < 4; ++i) pts[i] = orient(zigzag[i]);
     std::vector<GkPoint> out;
-    ASSERT_EQ(TRUE, GkMath::MakeSplinePoints(pts, 4, out));
+    ASSERT_EQ(true, GkMath::MakeSplinePoints(pts, 4, out));
     ASSERT_EQ(81u, out.size());
     EXPECT_TRUE(SamePoint(pts[0], out.front()));
     // t = 1/8 on [0, 1/3]: 200 d - 720 d^3 = 23.59; linear 11.25.
@@ -550,7 +550,7 @@ TEST(GkMathSpline, SampleCountIs20nPlus1) {
     std::vector<GkPoint> pts;
     for (int i = 0; i < n; ++i) pts.push_back({i * 100, (i % 2) * 70 - i * 3});
     std::vector<GkPoint> out;
-    EXPECT_EQ(TRUE, GkMath::MakeSplinePoints(pts.data(), n, out));
+    EXPECT_EQ(true, GkMath::MakeSplinePoints(pts.data(), n, out));
     EXPECT_EQ(static_cast<size_t>(20 * n + 1), out.size());
     EXPECT_TRUE(SamePoint(pts.front(), out.front()));
   }
@@ -561,7 +561,7 @@ TEST(GkMathSpline, TooFewPointsGiveNothing) {
   for (int n : {2, 1, 0, -1}) {
     SCOPED_TRACE(n);
     std::vector<GkPoint> out(5);  // stale contents are dropped
-    EXPECT_EQ(FALSE, GkMath::MakeSplinePoints(pts, n, out));
+    EXPECT_EQ(false, GkMath::MakeSplinePoints(pts, n, out));
     EXPECT_TRUE(out.empty());
   }
 }
@@ -570,7 +570,7 @@ TEST(GkMathSpline, EqualConsecutivePointsCountAsOneKnot) {
   // Same curve as through (0,0), (100,100), (200,0), sampled 20*4 + 1 times.
   const GkPoint dup[] = {{0, 0}, {0, 0}, {100, 100}, {200, 0}};
   std::vector<GkPoint> out;
-  ASSERT_EQ(TRUE, GkMath::MakeSplinePoints(dup, 4, out));
+  ASSERT_EQ(true, GkMath::MakeSplinePoints(dup, 4, out));
   ASSERT_EQ(81u, out.size());
   EXPECT_TRUE(SamePoint({0, 0}, out.front()));
   EXPECT_TRUE(SamePoint({100, 100}, out[40]));
@@ -578,7 +578,7 @@ TEST(GkMathSpline, EqualConsecutivePointsCountAsOneKnot) {
 
   // Two distinct knots: a straight segment.
   const GkPoint line[] = {{0, 0}, {100, 0}, {100, 0}};
-  ASSERT_EQ(TRUE, GkMath::MakeSplinePoints(line, 3, out));
+  ASSERT_EQ(true, GkMath::MakeSplinePoints(line, 3, out));
   ASSERT_EQ(61u, out.size());
   int previous = -1;
   for (const GkPoint& p : out) {
@@ -591,7 +591,7 @@ TEST(GkMathSpline, EqualConsecutivePointsCountAsOneKnot) {
 
   // All equal: every sample is the point.
   const GkPoint same[] = {{-7, 9}, {-7, 9}, {-7, 9}};
-  ASSERT_EQ(TRUE, GkMath::MakeSplinePoints(same, 3, out));
+  ASSERT_EQ(true, GkMath::MakeSplinePoints(same, 3, out));
   ASSERT_EQ(61u, out.size());
   for (const GkPoint& p : out) EXPECT_TRUE(SamePoint({-7, 9}, p));
 }
@@ -618,21 +618,21 @@ TEST(GkMathBezier, OutputCountFollowsTheCompletedSegments) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     std::vector<GkPoint> out;
-    EXPECT_EQ(TRUE, GkMath::MakeBezierPoints(pts.data(), c.n, out));
+    EXPECT_EQ(true, GkMath::MakeBezierPoints(pts.data(), c.n, out));
     EXPECT_EQ(c.count, out.size());
   }
 }
 
 TEST(GkMathBezier, NoPointsGiveNothing) {
   std::vector<GkPoint> out(3);
-  EXPECT_EQ(FALSE, GkMath::MakeBezierPoints(nullptr, 0, out));
+  EXPECT_EQ(false, GkMath::MakeBezierPoints(nullptr, 0, out));
   EXPECT_TRUE(out.empty());
 }
 
 TEST(GkMathBezier, SegmentsRunFromEndPointToEndPointWithTheJointTwice) {
   const GkPoint pts[] = {{0, 0}, {10, 20}, {30, 40}, {50, 61}, {-70, -81}};
   std::vector<GkPoint> out;
-  ASSERT_EQ(TRUE, GkMath::MakeBezierPoints(pts, 5, out));
+  ASSERT_EQ(true, GkMath::MakeBezierPoints(pts, 5, out));
   ASSERT_EQ(42u, out.size());
   EXPECT_TRUE(SamePoint(pts[0], out[0]));
   EXPECT_TRUE(SamePoint(pts[3], out[20]));
@@ -650,13 +650,13 @@ TEST(GkMathBezier, RunningPointIsTruncatedTowardZeroAfterEveryTerm) {
   // finished sum once would give 7 (or 6); y = -7 mirrors it toward zero.
   const GkPoint flat[] = {{7, -7}, {7, -7}, {7, -7}, {7, -7}};
   std::vector<GkPoint> out;
-  ASSERT_EQ(TRUE, GkMath::MakeBezierPoints(flat, 4, out));
+  ASSERT_EQ(true, GkMath::MakeBezierPoints(flat, 4, out));
   EXPECT_TRUE(SamePoint({4, -4}, out[10]));
   EXPECT_TRUE(SamePoint({7, -7}, out[0]));
 
   // A square arch: 37.5 -> 37, then 37 + 12.5 = 49.5 -> 49 (not 50).
   const GkPoint arch[] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
-  ASSERT_EQ(TRUE, GkMath::MakeBezierPoints(arch, 4, out));
+  ASSERT_EQ(true, GkMath::MakeBezierPoints(arch, 4, out));
   EXPECT_TRUE(SamePoint({49, 74}, out[10]));
   EXPECT_TRUE(SamePoint({100, 0}, out[20]));
 }
@@ -666,7 +666,7 @@ TEST(GkMathBezier, ParameterIsAccumulatedInStepsOf005) {
   // weight v^3 times 8 falls just short of 1 and truncates to 0.
   const GkPoint pts[] = {{0, 0}, {0, 0}, {0, 0}, {8, -8}};
   std::vector<GkPoint> out;
-  ASSERT_EQ(TRUE, GkMath::MakeBezierPoints(pts, 4, out));
+  ASSERT_EQ(true, GkMath::MakeBezierPoints(pts, 4, out));
   ASSERT_EQ(21u, out.size());
   EXPECT_TRUE(SamePoint({0, 0}, out[10]));
   EXPECT_TRUE(SamePoint({8, -8}, out[20]));

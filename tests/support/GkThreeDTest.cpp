@@ -7,26 +7,26 @@ namespace {
 TEST(GkThreeD, IsAngleInRangeFollowsTheCounterClockwiseArc) {
   struct Case {
     double start, end, angle;
-    BOOL expected;
+    bool expected;
   };
   const Case cases[] = {
       // Arcs through 0/360.
-      {350, 10, 5, TRUE},
-      {350, 10, 355, TRUE},
-      {350, 10, 10, TRUE},
-      {350, 10, 11, FALSE},
-      {350, 10, 180, FALSE},
-      {270, 90, 0, TRUE},
-      {270, 90, 180, FALSE},
+      {350, 10, 5, true},
+      {350, 10, 355, true},
+      {350, 10, 10, true},
+      {350, 10, 11, false},
+      {350, 10, 180, false},
+      {270, 90, 0, true},
+      {270, 90, 180, false},
       // Ordinary arcs, both ends included.
-      {10, 350, 5, FALSE},
-      {0, 180, 180, TRUE},
-      {90, 180, 90, TRUE},
-      {90, 180, 270, FALSE},
-      {0, 360, 0, TRUE},
-      {0, 360, 360, TRUE},
-      {45, 45, 45, TRUE},
-      {45, 45, 46, FALSE},
+      {10, 350, 5, false},
+      {0, 180, 180, true},
+      {90, 180, 90, true},
+      {90, 180, 270, false},
+      {0, 360, 0, true},
+      {0, 360, 360, true},
+      {45, 45, 45, true},
+      {45, 45, 46, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "start " << c.start << ", end " << c.end << ", angle "

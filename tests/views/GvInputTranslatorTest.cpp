@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../common/RoutingTestKit.h"
+#include "../common/ViewTestKit.h"
 #include "../common/TestObject.h"
 #include "model/GmObject.h"
 #include "platform/testing/GkFakeInputDevices.h"
-#include "views/GvKeyEventReceiver.h"
-#include "views/GvViewEventReceiver.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ Step DblClk(int x, int y) {
 
 /// One client pixel is ten page units; the mouse log listens as the active
 /// tool would.
-class InputTest : public RoutingTest {
+class InputTest : public ViewTest {
  protected:
   void SetUp() override {
     Views().SetActiveView(&view);
@@ -114,13 +112,13 @@ TEST_F(InputTest, MovesWithTheButtonHeldStartNoHoverTimer) {
 TEST_F(InputTest, SnappingWithAltMovesPointsToFiguresFirstThenToTheGrid) {
   class Pin : public TestObject {
    public:
-    BOOL SnapPoint(GkPoint* p) override {
-      if (std::abs(p->x - 3000) > 100 || std::abs(p->y - 3000) > 100) return FALSE;
+    bool SnapPoint(GkPoint* p) override {
+      if (std::abs(p->x - 3000) > 100 || std::abs(p->y - 3000) > 100) return false;
       *p = {3000, 3000};
-      return TRUE;
+      return true;
     }
   };
-  Model().GetDatabase().AddObject(new Pin, FALSE);
+  Model().GetDatabase().AddObject(new Pin, false);
   view.grid.SetVisible(true);
   view.mapping.windowExt = {1, 1};  // one pixel, one unit, for exact points
 
@@ -145,78 +143,6 @@ TEST_F(InputTest, SnappingWithAltMovesPointsToFiguresFirstThenToTheGrid) {
     EXPECT_EQ(Views().GetLastMousePoint(), c.press);
     Run({Up(c.press.x, c.press.y)});
   }
-}
-
-TEST_F(InputTest, RightButtonGoesToToolsThatWantItOtherwiseOpensTheMenu) {
-  AddController(50, "line");
-  LoggingController* line = ControllerOf(50);
-  Controllers().SetController(line);
-  keys.Press(VK_MENU);
-  view.grid.SetVisible(true);
-
-  line->handlesRightButton = true;
-  input.RButtonDown({3000, 123}, MK_RBUTTON);
-  EXPECT_EQ(log.back(), "RButtonDown(21000,1230)");  // clamped, never snapped
-  EXPECT_TRUE(view.contextMenus.empty());
-
-  line->handlesRightButton = false;
-  input.RButtonDown({40, 50}, MK_RBUTTON);
-  ASSERT_EQ(view.contextMenus.size(), 1u);
-  EXPECT_EQ(view.contextMenus[0], (GkPoint{40, 50}));
-
-  input.RButtonDown({40, 50}, MK_RBUTTON | MK_LBUTTON);  // left button held: no menu
-  EXPECT_EQ(view.contextMenus.size(), 1u);
-}
-
-TEST_F(InputTest, NoContextMenuWhileTheToolIsPastItsFirstStep) {
-  AddController(50, "line");
-  LoggingController* line = ControllerOf(50);
-  Controllers().SetController(line);
-  Controllers().SetController(line);  // re-activation records line as the pending controller
-  for (const auto& [step, menus] : {std::pair{0, 1u}, {1, 2u}, {2, 2u}, {5, 2u}}) {
-    line->SetStep(step);
-    input.RButtonDown({1, 1}, MK_RBUTTON);
-    EXPECT_EQ(view.contextMenus.size(), menus) << "step " << step;
-  }
-}
-
-class ViewLog : public GvViewEventReceiver, public GvKeyEventReceiver {
- public:
-  explicit ViewLog(EventLog& log) : log_(log) {}
-  void OnSetCursor(const GkPoint* p, GkSurface*) override { log_.push_back(Event("SetCursor", p->x, p->y)); }
-  void OnEraseFeedback(GkSurface*) override { log_.push_back("EraseFeedback"); }
-  void OnActivateView(BOOL activate, GvView*, GvView*, GkSurface*) override {
-    log_.push_back("ActivateView " + std::to_string(activate));
-  }
-  void OnKeyDown(UINT code, UINT repeat, UINT, GkSurface*) override {
-    log_.push_back("KeyDown " + std::to_string(code) + "x" + std::to_string(repeat));
-  }
-  void OnChar(UINT code, UINT, UINT, GkSurface*) override { log_.push_back("Char " + std::to_string(code)); }
-
- private:
-  EventLog& log_;
-};
-
-TEST_F(InputTest, CursorActivationAndKeysReachTheViewListeners) {
-  ViewLog viewLog(log);
-  Views().AddViewReceiver(&viewLog);
-  Views().AddKeyReceiver(&viewLog);
-  AddController(50, "line");
-  ControllerOf(50)->SetPrompt(32775);
-  Controllers().SetController(ControllerOf(50));
-  log.clear();
-
-  input.SetCursor({30, 40});
-  input.ActivateView(FALSE, nullptr, &view);
-  input.ActivateView(TRUE, &view, nullptr);
-  input.KeyDown(37, 1, 0);
-  input.Char('a', 1, 0);
-  view.childView = true;  // the embedded view does not announce activation
-  input.ActivateView(FALSE, nullptr, &view);
-
-  EXPECT_EQ(log, (EventLog{"SetCursor(300,400)", "EraseFeedback", "ActivateView 0", "ActivateView 1", "KeyDown 37x1",
-                           "Char 97", "EraseFeedback"}));
-  EXPECT_EQ(view.prompts, (std::vector<int>{32775}));
 }
 
 }  // namespace

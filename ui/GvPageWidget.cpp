@@ -1,10 +1,10 @@
-#include "app/GvPageWidget.h"
+#include "ui/GvPageWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/MainWindow.h"
+#include "ui/MainWindow.h"
 #include "platform/GkCp932.h"
 #include "platform/GkNullSurface.h"
 #include "platform/qt/GkQtKeys.h"
@@ -137,6 +137,6 @@ void GvPageWidget::enterEvent(QEnterEvent* e) {
   input_.SetCursor({p.x(), p.y()});
 }
 
-void GvPageWidget::focusInEvent(QFocusEvent*) { input_.ActivateView(TRUE, this, nullptr); }
+void GvPageWidget::focusInEvent(QFocusEvent*) { input_.ActivateView(true, this, nullptr); }
 
-void GvPageWidget::focusOutEvent(QFocusEvent*) { input_.ActivateView(FALSE, nullptr, this); }
+void GvPageWidget::focusOutEvent(QFocusEvent*) { input_.ActivateView(false, nullptr, this); }

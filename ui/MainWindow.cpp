@@ -1,4 +1,4 @@
-#include "app/MainWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,14 +16,14 @@
 #include <map>
 
 #include "app/AppCommandTarget.h"
-#include "app/DocTemplate.h"
-#include "app/GkQtMessageBox.h"
-#include "app/GvPageWidget.h"
-#include "app/MainAboutBox.h"
-#include "app/MainCmdUI.h"
-#include "app/MainMenus.h"
-#include "app/MainStatusBar.h"
-#include "app/MainZoomCombo.h"
+#include "document/DocTemplate.h"
+#include "ui/GkQtMessageBox.h"
+#include "ui/GvPageWidget.h"
+#include "ui/MainAboutBox.h"
+#include "ui/MainCmdUI.h"
+#include "ui/MainMenus.h"
+#include "ui/MainStatusBar.h"
+#include "ui/MainZoomCombo.h"
 #include "app/PlotwiseSettings.h"
 #include "controllers/GcCommandTable.h"
 #include "controllers/GcControllerManager.h"
@@ -78,20 +78,20 @@ struct ToolButton {
 constexpr QStyle::StandardPixmap kNoStandardIcon = QStyle::SP_CustomBase;
 
 const ToolButton kToolButtons[] = {
-    {ID_FILE_NEW, QStyle::SP_FileIcon, "document-new"},
-    {ID_FILE_OPEN, QStyle::SP_DialogOpenButton, "document-open"},
-    {ID_FILE_SAVE, QStyle::SP_DialogSaveButton, "document-save"},
+    {kCmdFileNew, QStyle::SP_FileIcon, "document-new"},
+    {kCmdFileOpen, QStyle::SP_DialogOpenButton, "document-open"},
+    {kCmdFileSave, QStyle::SP_DialogSaveButton, "document-save"},
     {0, kNoStandardIcon, nullptr},
-    {kCutCommand, kNoStandardIcon, "edit-cut"},
-    {kCopyCommand, kNoStandardIcon, "edit-copy"},
-    {kPasteCommand, kNoStandardIcon, "edit-paste"},
+    {kCmdCut, kNoStandardIcon, "edit-cut"},
+    {kCmdCopy, kNoStandardIcon, "edit-copy"},
+    {kCmdPaste, kNoStandardIcon, "edit-paste"},
     {0, kNoStandardIcon, nullptr},
-    {kUndoCommand, QStyle::SP_ArrowBack, "edit-undo"},
-    {kDeleteCommand, QStyle::SP_TrashIcon, "edit-delete"},
+    {kCmdUndo, QStyle::SP_ArrowBack, "edit-undo"},
+    {kCmdDelete, QStyle::SP_TrashIcon, "edit-delete"},
     {0, kNoStandardIcon, nullptr},
-    {kZoomListPlaceholder, kNoStandardIcon, nullptr},
+    {kCmdZoomList, kNoStandardIcon, nullptr},
     {0, kNoStandardIcon, nullptr},
-    {ID_APP_ABOUT, QStyle::SP_MessageBoxQuestion, "help-about"},
+    {kCmdAppAbout, QStyle::SP_MessageBoxQuestion, "help-about"},
 };
 
 // The layout state is wrapped with the status bar's visibility, which the
@@ -194,7 +194,7 @@ void MainWindow::BuildMenus() {
   fileMenu_ = menuBar()->actions().value(0)->menu();
   const QList<QAction*> fileItems = fileMenu_->actions();
   for (qsizetype i = 0; i < fileItems.size(); ++i) {
-    if (ActionCommandId(fileItems[i]) != ID_FILE_MRU_FILE1) continue;
+    if (ActionCommandId(fileItems[i]) != kCmdRecentFile1) continue;
     recentFilesEnd_ = fileItems.value(i + 1);
     fileMenu_->removeAction(fileItems[i]);
     delete fileItems[i];
@@ -250,7 +250,7 @@ void MainWindow::BuildAccelerators() {
 
 void MainWindow::BuildToolBar() {
   toolBar_ = new QToolBar(QStringLiteral("ﾂｰﾙ ﾊﾞｰ"), this);
-  toolBar_->setObjectName(QStringLiteral("PlotwiseBar%1").arg(kToolBarCommand));
+  toolBar_->setObjectName(QStringLiteral("PlotwiseBar%1").arg(kCmdToolBar));
   toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   toolBar_->setIconSize(QSize(16, 16));
   addToolBar(Qt::TopToolBarArea, toolBar_);
@@ -264,11 +264,11 @@ void MainWindow::BuildToolBar() {
   for (const ToolButton& button : kToolButtons) {
     if (button.id == 0) {
       toolBar_->addSeparator();
-    } else if (button.id == kZoomListPlaceholder) {
+    } else if (button.id == kCmdZoomList) {
       if (zoomMenu == nullptr) continue;
       zoomList_ = new MainZoomCombo(*zoomMenu, toolBar_);
-      zoomList_->setToolTip(CommandToolTip(kZoomListPlaceholder));
-      zoomList_->setStatusTip(CommandStatusText(kZoomListPlaceholder));
+      zoomList_->setToolTip(CommandToolTip(kCmdZoomList));
+      zoomList_->setStatusTip(CommandStatusText(kCmdZoomList));
       toolBar_->addWidget(zoomList_);
     } else {
       QAction* action = NewCommandAction(toolBar_, button.id, CommandToolTip(button.id));
@@ -367,8 +367,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // --- Bars -------------------------------------------------------------------
 
 QWidget* MainWindow::FindBar(int id) const {
-  if (id == static_cast<int>(kToolBarCommand)) return toolBar_;
-  if (id == static_cast<int>(kStatusBarCommand)) return statusBar_;
+  if (id == static_cast<int>(kCmdToolBar)) return toolBar_;
+  if (id == static_cast<int>(kCmdStatusBar)) return statusBar_;
   return FindPalette(id);
 }
 
@@ -413,9 +413,9 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& utf8Paths) {
   const std::size_t shown = std::min<std::size_t>(utf8Paths.size(), PlotwiseRecentFiles::kMaxFiles);
   for (std::size_t i = 0; i < shown; ++i) captions.push_back(RecentFileCaption(static_cast<int>(i), utf8Paths[i]));
   // Without files the placeholder item stays, disabled.
-  if (captions.empty()) captions.push_back(MenuEntryCaption({MenuEntryKind::kItem, ID_FILE_MRU_FILE1}));
+  if (captions.empty()) captions.push_back(MenuEntryCaption({MenuEntryKind::kItem, kCmdRecentFile1}));
   for (std::size_t i = 0; i < captions.size(); ++i) {
-    QAction* action = NewCommandAction(fileMenu_, ID_FILE_MRU_FILE1 + static_cast<UINT>(i), captions[i]);
+    QAction* action = NewCommandAction(fileMenu_, kCmdRecentFile1 + static_cast<UINT>(i), captions[i]);
     fileMenu_->insertAction(recentFilesEnd_, action);
     recentFileActions_.push_back(action);
   }
@@ -432,7 +432,7 @@ bool MainWindow::RouteCommand(UINT id) {
 bool MainWindow::RouteUpdateCommand(UINT id, GkCmdUI* cmdUI) {
   if (GcControllerManager::GetInstance().OnUpdateCommand(id, cmdUI)) return true;
   // Only the active tool can paste; nobody else may enable it.
-  if (id == kPasteCommand) return false;
+  if (id == kCmdPaste) return false;
   if (app_.OnUpdateAppCommand(id, cmdUI)) return true;
   return OnUpdateFrameCommand(id, cmdUI);
 }
@@ -460,8 +460,8 @@ void MainWindow::OnIdle() { UpdateToolBar(); }
 
 bool MainWindow::OnFrameCommand(UINT id) {
   switch (id) {
-    case kToolBarCommand:
-    case kStatusBarCommand:
+    case kCmdToolBar:
+    case kCmdStatusBar:
       ShowBar(static_cast<int>(id), !IsBarVisible(static_cast<int>(id)));
       return true;
     default:
@@ -471,8 +471,8 @@ bool MainWindow::OnFrameCommand(UINT id) {
 
 bool MainWindow::OnUpdateFrameCommand(UINT id, GkCmdUI* cmdUI) {
   switch (id) {
-    case kToolBarCommand:
-    case kStatusBarCommand:
+    case kCmdToolBar:
+    case kCmdStatusBar:
       cmdUI->Enable(true);
       cmdUI->SetCheck(IsBarVisible(static_cast<int>(id)) ? 1 : 0);
       return true;

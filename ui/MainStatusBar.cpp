@@ -1,13 +1,14 @@
-#include "app/MainStatusBar.h"
+#include "ui/MainStatusBar.h"
 
 #include <QLabel>
 
-#include "app/MainMenus.h"
+#include "resources/PlotwiseStrings.h"
+#include "ui/MainMenus.h"
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent), message_(new QLabel(this)) {
-  setObjectName(QStringLiteral("PlotwiseBar%1").arg(kStatusBarCommand));
+  setObjectName(QStringLiteral("PlotwiseBar%1").arg(kCmdStatusBar));
   addWidget(message_, 1);
-  SetMessage(CommandStatusText(kIdleMessageString));
+  SetMessage(CommandStatusText(kStrIdleMessage));
   for (const char* caption : {"ｶﾅ", "CAP", "NUM", "SCRL"}) {
     auto* pane = new QLabel(QString::fromUtf8(caption), this);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);

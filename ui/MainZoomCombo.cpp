@@ -1,4 +1,4 @@
-#include "app/MainZoomCombo.h"
+#include "ui/MainZoomCombo.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "app/MainMenus.h"
+#include "ui/MainMenus.h"
 #include "controllers/GcControllerManager.h"
 #include "platform/GkCmdUI.h"
 #include "platform/qt/GkFontResolver.h"

@@ -1,4 +1,4 @@
-#include "app/MainAboutBox.h"
+#include "ui/MainAboutBox.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "app/MainWindow.h"
+#include "ui/MainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <set>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QLabel>
@@ -17,13 +18,14 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "../common/QtApplication.h"
 #include "../common/RoutingTestKit.h"
 #include "app/AppCommandTarget.h"
-#include "app/GvPageWidget.h"
-#include "app/MainAboutBox.h"
-#include "app/MainMenus.h"
-#include "app/MainStatusBar.h"
-#include "app/MainZoomCombo.h"
+#include "ui/GvPageWidget.h"
+#include "ui/MainAboutBox.h"
+#include "ui/MainMenus.h"
+#include "ui/MainStatusBar.h"
+#include "ui/MainZoomCombo.h"
 #include "app/PlotwiseSettings.h"
 #include "app/Version.h"
 #include "controllers/GcCommandTable.h"
@@ -37,7 +39,7 @@ class FakeApp : public AppCommandTarget {
  public:
   bool OnAppCommand(UINT id) override {
     commands.push_back(id);
-    return id >= ID_FILE_NEW && id <= ID_APP_EXIT;
+    return id >= kCmdFileNew && id <= kCmdAppExit;
   }
   bool OnUpdateAppCommand(UINT id, GkCmdUI* cmdUI) override {
     asked.push_back(id);
@@ -122,12 +124,7 @@ class UrlCatcher : public QObject {
 /// The real window on the offscreen platform, fed real toolkit events.
 class MainWindowTest : public RoutingTest {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "plotwise-tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureQtApplication<QApplication>(); }
 
   /// Makes a general controller the active tool, so the commands every
   /// tool answers (palettes, zoom) are answered.
@@ -268,6 +265,19 @@ TEST_F(MainWindowTest, EveryCommandHasItsStatusTextAndToolTip) {
   EXPECT_EQ(CommandToolTip(32775), "ﾌﾘｰ直線");
 }
 
+TEST_F(MainWindowTest, EveryMenuItemAndKeyIsANamedCommand) {
+  std::set<UINT> named;
+#define PLOTWISE_NAME_COMMAND(name, number, text) named.insert(number);
+  PLOTWISE_COMMANDS(PLOTWISE_NAME_COMMAND)
+#undef PLOTWISE_NAME_COMMAND
+  for (const auto entries : {MainMenuEntries(), ContextMenuEntries()}) {
+    for (const MenuEntry& entry : entries) {
+      if (entry.kind == MenuEntryKind::kItem) EXPECT_EQ(named.count(entry.id), 1u) << entry.id;
+    }
+  }
+  for (const Accelerator& key : MainAccelerators()) EXPECT_EQ(named.count(key.id), 1u) << key.keys;
+}
+
 TEST_F(MainWindowTest, AcceleratorKeysCarryTheirCommands) {
   const std::pair<const char*, UINT> keys[] = {
       {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634},     {"Shift+Del", 57635}, {"Ctrl+X", 57635}, {"Del", 32772},
@@ -316,7 +326,7 @@ TEST_F(MainWindowTest, MenuInitRuleTrimsANineItemThirdPopupWithoutModeEntry) {
       QMenu* menu = bar.addMenu(QString::fromLatin1(title));
       for (UINT id = 1; id <= 9; ++id) SetActionCommandId(menu->addAction(QString::number(id)), id);
     }
-    SetActionCommandId(bar.actions()[0]->menu()->addAction(QStringLiteral("instrument")), kPasteInstrumentCommand);
+    SetActionCommandId(bar.actions()[0]->menu()->addAction(QStringLiteral("instrument")), kCmdPasteInstrument);
 
     ApplyMenuInitRule(&bar, modeEntry);
     ApplyMenuInitRule(&bar, modeEntry);  // the menu is initialised every time it opens
@@ -377,12 +387,12 @@ TEST_F(MainWindowTest, MenuItemsShowTheChecksOfTheActiveTool) {
   }
   QMenu* viewMenu = PopupAt(window.menuBar(), {"表示(&V)"});
   window.ShowBar(kSelectBar, false);
-  window.ShowBar(kStatusBarCommand, false);
+  window.ShowBar(kCmdStatusBar, false);
   OpenAndClose(viewMenu);
-  EXPECT_TRUE(FindCommand(viewMenu, kDrawToolBarCommand)->isChecked());
-  EXPECT_FALSE(FindCommand(viewMenu, kSelectBarCommand)->isChecked());
-  EXPECT_TRUE(FindCommand(viewMenu, kToolBarCommand)->isChecked());
-  EXPECT_FALSE(FindCommand(viewMenu, kStatusBarCommand)->isChecked());
+  EXPECT_TRUE(FindCommand(viewMenu, kCmdDrawToolBar)->isChecked());
+  EXPECT_FALSE(FindCommand(viewMenu, kCmdSelectBar)->isChecked());
+  EXPECT_TRUE(FindCommand(viewMenu, kCmdToolBar)->isChecked());
+  EXPECT_FALSE(FindCommand(viewMenu, kCmdStatusBar)->isChecked());
   Views().SetActiveView(nullptr);
 }
 
@@ -435,7 +445,7 @@ TEST_F(MainWindowTest, ChoosingAZoomSendsItsCommandToTheActiveTool) {
 
 TEST_F(MainWindowTest, ToolBarButtonsFollowTheRoutingAtIdle) {
   MainWindow window(app, profile);
-  QAction* open = FindCommand(window.GetToolBar(), ID_FILE_OPEN);
+  QAction* open = FindCommand(window.GetToolBar(), kCmdFileOpen);
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(open->toolTip(), "開く");
   EXPECT_FALSE(open->icon().isNull());
@@ -445,7 +455,7 @@ TEST_F(MainWindowTest, ToolBarButtonsFollowTheRoutingAtIdle) {
   app.answersUpdates = true;
   Views().Idle();
   EXPECT_TRUE(open->isEnabled());
-  EXPECT_FALSE(FindCommand(window.GetToolBar(), kPasteCommand)->isEnabled());
+  EXPECT_FALSE(FindCommand(window.GetToolBar(), kCmdPaste)->isEnabled());
 }
 
 // --- Bars --------------------------------------------------------------------------
@@ -458,12 +468,12 @@ TEST_F(MainWindowTest, PalettesDockWhereTheyBelongAndToggleThroughTheMainFrame) 
     Qt::DockWidgetArea area;
   };
   const Case cases[] = {
-      {kPropertyBar, kPropertyBarCommand, "ﾌﾟﾛﾊﾟﾃｨ ﾊﾟﾚｯﾄ", Qt::RightDockWidgetArea},
-      {kDrawToolBar, kDrawToolBarCommand, "描画･編集 ﾊﾟﾚｯﾄ", Qt::LeftDockWidgetArea},
-      {kSelectBar, kSelectBarCommand, "選択ﾎﾞﾀﾝ ﾊﾟﾚｯﾄ", Qt::LeftDockWidgetArea},
-      {kChangeBar, kChangeBarCommand, "切り替え ﾊﾟﾚｯﾄ", Qt::TopDockWidgetArea},
-      {kShortcutBar, kShortcutBarCommand, "よく使う機能 ﾊﾟﾚｯﾄ", Qt::BottomDockWidgetArea},
-      {kGuidanceBar, kGuidanceBarCommand, "操作手順ｶﾞｲﾀﾞﾝｽ", Qt::BottomDockWidgetArea},
+      {kPropertyBar, kCmdPropertyBar, "ﾌﾟﾛﾊﾟﾃｨ ﾊﾟﾚｯﾄ", Qt::RightDockWidgetArea},
+      {kDrawToolBar, kCmdDrawToolBar, "描画･編集 ﾊﾟﾚｯﾄ", Qt::LeftDockWidgetArea},
+      {kSelectBar, kCmdSelectBar, "選択ﾎﾞﾀﾝ ﾊﾟﾚｯﾄ", Qt::LeftDockWidgetArea},
+      {kChangeBar, kCmdChangeBar, "切り替え ﾊﾟﾚｯﾄ", Qt::TopDockWidgetArea},
+      {kShortcutBar, kCmdShortcutBar, "よく使う機能 ﾊﾟﾚｯﾄ", Qt::BottomDockWidgetArea},
+      {kGuidanceBar, kCmdGuidanceBar, "操作手順ｶﾞｲﾀﾞﾝｽ", Qt::BottomDockWidgetArea},
   };
   MainWindow window(app, profile);
   ASSERT_EQ(GcMainFrame::Get(), &window);
@@ -490,12 +500,12 @@ TEST_F(MainWindowTest, PalettesDockWhereTheyBelongAndToggleThroughTheMainFrame) 
 
 TEST_F(MainWindowTest, ToolBarAndStatusBarToggleFromTheViewMenu) {
   MainWindow window(app, profile);
-  FindCommand(window.menuBar(), kToolBarCommand)->trigger();
-  FindCommand(window.menuBar(), kStatusBarCommand)->trigger();
+  FindCommand(window.menuBar(), kCmdToolBar)->trigger();
+  FindCommand(window.menuBar(), kCmdStatusBar)->trigger();
   EXPECT_TRUE(window.GetToolBar()->isHidden());
   EXPECT_TRUE(window.GetStatusBar()->isHidden());
   EXPECT_EQ(window.GetStatusBar(), window.FindBar(59393));
-  FindCommand(window.menuBar(), kStatusBarCommand)->trigger();
+  FindCommand(window.menuBar(), kCmdStatusBar)->trigger();
   EXPECT_FALSE(window.GetStatusBar()->isHidden());
 }
 
@@ -512,7 +522,7 @@ TEST_F(MainWindowTest, LayoutAndRestoredRectangleAreKeptInTheProfile) {
     first.setGeometry(40, 50, 500, 400);
     first.show();
     first.ShowBar(kShortcutBar, false);
-    first.ShowBar(kStatusBarCommand, false);
+    first.ShowBar(kCmdStatusBar, false);
     first.showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&first] { return first.geometry() != QRect(40, 50, 500, 400); }));
     first.close();
@@ -524,7 +534,7 @@ TEST_F(MainWindowTest, LayoutAndRestoredRectangleAreKeptInTheProfile) {
   MainWindow second(app, profile);
   EXPECT_EQ(second.geometry(), QRect(40, 50, 500, 400));
   EXPECT_FALSE(second.IsBarVisible(kShortcutBar));
-  EXPECT_FALSE(second.IsBarVisible(kStatusBarCommand));
+  EXPECT_FALSE(second.IsBarVisible(kCmdStatusBar));
   EXPECT_TRUE(second.IsBarVisible(kGuidanceBar));
   EXPECT_FALSE(second.IsBarVisible(kEditDialogBar));
 }
@@ -557,7 +567,7 @@ TEST_F(MainWindowTest, HoveringAMenuItemShowsItsStatusText) {
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(draw->menuAction()).center());
   ASSERT_TRUE(draw->isVisible());
   // Disabled, as nobody answers for it yet: its text shows all the same.
-  QTest::mouseMove(draw, draw->actionGeometry(FindCommand(draw, kEndDrawingCommand)).center());
+  QTest::mouseMove(draw, draw->actionGeometry(FindCommand(draw, kCmdEndDrawing)).center());
   EXPECT_EQ(window.GetStatusBar()->Message(), "描画を解除して選択ﾓｰﾄﾞに戻る");
   draw->hide();
   EXPECT_EQ(window.GetStatusBar()->Message(), "選択ﾓｰﾄﾞ");
@@ -565,7 +575,7 @@ TEST_F(MainWindowTest, HoveringAMenuItemShowsItsStatusText) {
   app.answersUpdates = true;
   QMenu* context = window.GetContextMenu();
   window.ShowContextMenu(window.mapToGlobal(QPoint(200, 200)));
-  context->setActiveAction(FindCommand(context, kDeleteCommand));  // as the arrow keys do
+  context->setActiveAction(FindCommand(context, kCmdDelete));  // as the arrow keys do
   EXPECT_EQ(window.GetStatusBar()->Message(), "選択した図形を削除");
   context->hide();
 }

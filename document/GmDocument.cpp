@@ -1,10 +1,10 @@
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 
 #include <cstdlib>
 #include <unordered_set>
 #include <fstream>
 
-#include "app/GmClientItem.h"
+#include "document/GmClientItem.h"
 #include "controllers/GcControllerManager.h"
 #include "model/GmModelManager.h"
 #include "platform/GkArchive.h"

@@ -1,10 +1,10 @@
-#include "app/DocTemplate.h"
+#include "document/DocTemplate.h"
 
 #include "platform/GkCp932.h"
 #include "resources/PlotwiseStrings.h"
 
 std::string GetDocTemplateField(DocTemplateField field) {
-  const std::string text = PlotwiseStrings().Get(IDR_MAINFRAME);
+  const std::string text = PlotwiseStrings().Get(kStrMainFrame);
   std::size_t start = 0;
   for (int i = 0; i < field; ++i) {
     start = text.find('\n', start);

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "platform/GkTypes.h"
+#include "resources/PlotwiseCommands.h"
 
 class QMenu;
 class QMenuBar;
@@ -27,14 +28,6 @@ struct MenuEntry {
 struct Accelerator {
   const char* keys;  // portable key sequence text
   UINT id;
-};
-
-/// The command numbers of the main menu the window itself looks after.
-enum MainMenuCommandId : UINT {
-  kZoomListPlaceholder = 32997,  // the tool bar's zoom drop-down
-  kToolBarCommand = 59392,       // also the tool bar's bar id
-  kStatusBarCommand = 59393,     // also the status bar's bar id
-  kIdleMessageString = 57345,    // the message pane's text when nothing else is shown
 };
 
 std::span<const MenuEntry> MainMenuEntries();
@@ -60,7 +53,7 @@ void BuildMenuBar(QMenuBar* bar, std::span<const MenuEntry> entries, const MenuA
 QString BuildFirstPopup(QMenu* menu, std::span<const MenuEntry> entries, const MenuActionFactory& makeAction);
 
 /// What the frame does each time its menu bar is initialised: the
-/// paste-instrument command 32972 goes; without a mode entry in the mode
+/// paste-instrument command goes; without a mode entry in the mode
 /// file, a third popup of exactly nine items (separators count) loses its
 /// last two.
 void ApplyMenuInitRule(QMenuBar* bar, bool modeEntryPresent);

@@ -1,4 +1,4 @@
-#include "app/GkQtMessageBox.h"
+#include "ui/GkQtMessageBox.h"
 
 #include <QMessageBox>
 #include <QString>

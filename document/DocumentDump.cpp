@@ -1,10 +1,10 @@
-#include "app/DocumentDump.h"
+#include "document/DocumentDump.h"
 
 #include <charconv>
 #include <cmath>
 #include <ostream>
 
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 #include "controllers/GcControllerManager.h"
 #include "model/GmFigure.h"
 #include "model/GmGroup.h"

@@ -1,4 +1,4 @@
-#include "app/GmDocument.h"
+#include "document/GmDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "../common/RoutingTestKit.h"
 #include "../common/TestFigures.h"
-#include "app/DocumentDump.h"
+#include "document/DocumentDump.h"
 #include "platform/GkCompoundFile.h"
 #include "platform/GkCp932.h"
 #include "platform/testing/GkRecordingMessageSink.h"
@@ -79,7 +79,7 @@ TEST_F(DocumentTest, SavedPageReadsBackTheSameAndWritesEachClassRecordOnce) {
   a->SetFillColor(GkRgb(1, 2, 3));
   a->SetLineStyle(4);
   a->Rotate(600, 450, 30.0f);
-  Page().AddObject(a, FALSE);
+  Page().AddObject(a, false);
   GmGroup* inner = Model().GetFactory().CreateGroup(0);
   inner->AddMember(Box("b"));
   inner->AddMember(Box("c", {5000, 5000, 6000, 7000}));
@@ -88,7 +88,7 @@ TEST_F(DocumentTest, SavedPageReadsBackTheSameAndWritesEachClassRecordOnce) {
   outer->AddMember(inner);
   outer->AddMember(Box("d"));
   outer->Update();
-  Page().AddObject(outer, FALSE);
+  Page().AddObject(outer, false);
   const std::vector<std::uint8_t> bytes = Contents();
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text.find("TestBox"), text.rfind("TestBox"));
@@ -120,7 +120,7 @@ TEST_F(DocumentTest, ExtensionsAreComparedExactly) {
 }
 
 TEST_F(DocumentTest, NewerVersionsAreRefusedWithTheWarning) {
-  Page().AddObject(Box("kept"), FALSE);
+  Page().AddObject(Box("kept"), false);
   std::vector<std::uint8_t> bytes = Contents();
   bytes[13] = '9';  // VER 109
   WriteFile(PathOf("new.qgd"), bytes);
@@ -136,7 +136,7 @@ TEST_F(DocumentTest, Version104FiguresHaveFourAttributeIntegers) {
   auto* box = Box("old");
   box->SetFillPattern(560);
   box->SetLineWidth(50);
-  Page().AddObject(box, FALSE);
+  Page().AddObject(box, false);
   std::vector<std::uint8_t> bytes = Contents();
   bytes[13] = '4';  // VER 104
   // Header 14, item count 4, root part 92, list count 2, then the box's
@@ -175,7 +175,7 @@ std::vector<std::uint8_t> TwoItemsNumberedOne() {
 }
 
 TEST_F(DocumentTest, HostileFilesEndInAMessageAndAnUntouchedPage) {
-  Page().AddObject(Box("kept"), FALSE);
+  Page().AddObject(Box("kept"), false);
   document->SetModifiedFlag(false);
   const std::vector<std::uint8_t> good = Contents();
   auto withTail = [&](std::vector<std::uint8_t> tail) {
@@ -236,7 +236,7 @@ TEST_F(DocumentTest, AGroupContainingItselfIsRefused) {
 
 TEST_F(DocumentTest, SavingLeavesNothingSelectedAndAFailedSaveKeepsTheOldFile) {
   auto* a = Box("a");
-  Page().AddObject(a, FALSE);
+  Page().AddObject(a, false);
   Controllers().GetSelection().Select(a);
   ASSERT_TRUE(document->OnSaveDocument(PathOf("keep.qgd")));
   EXPECT_EQ(Controllers().GetSelection().GetCount(), 0);
@@ -245,7 +245,7 @@ TEST_F(DocumentTest, SavingLeavesNothingSelectedAndAFailedSaveKeepsTheOldFile) {
 
   auto* broken = Box("broken");
   broken->failsToWrite = true;
-  Page().AddObject(broken, FALSE);
+  Page().AddObject(broken, false);
   EXPECT_FALSE(document->OnSaveDocument(PathOf("keep.qgd")));
   std::ifstream again(PathOf("keep.qgd"), std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), original);
@@ -258,7 +258,7 @@ TEST_F(DocumentTest, OnlyChangesOfThePageMarkTheDocumentModified) {
   prototype.Update();  // a tool's prototype is not on the page
   EXPECT_FALSE(document->IsModified());
   auto* a = Box("a");
-  Page().AddObject(a, FALSE);
+  Page().AddObject(a, false);
   EXPECT_TRUE(document->IsModified());
   document->SetModifiedFlag(false);
   a->SetHighlight(1);  // hovering
@@ -268,7 +268,7 @@ TEST_F(DocumentTest, OnlyChangesOfThePageMarkTheDocumentModified) {
 }
 
 TEST_F(DocumentTest, UnsavedChangesAreSavedDroppedOrKeptAsTheUserSays) {
-  Page().AddObject(Box("a"), FALSE);
+  Page().AddObject(Box("a"), false);
   messages.QueueAnswer(IDCANCEL);
   EXPECT_FALSE(document->SaveModified([] { return std::string(); }));
   EXPECT_EQ(messages.Messages().back().text, "無題 への変更を保存しますか?");
@@ -285,7 +285,7 @@ TEST_F(DocumentTest, UnsavedChangesAreSavedDroppedOrKeptAsTheUserSays) {
 
 TEST_F(DocumentTest, DumpPrintsJsonOrFailsWithAMessage) {
   auto* box = Box("a", {0, 0, 100, 100});
-  Page().AddObject(box, FALSE);
+  Page().AddObject(box, false);
   ASSERT_TRUE(document->OnSaveDocument(PathOf("dump.qgd")));
   document.reset();
   std::ostringstream out;

@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
-#include "app/DocumentDump.h"
-#include "app/MainWindow.h"
+#include "document/DocumentDump.h"
+#include "ui/MainWindow.h"
 #include "app/PlotwiseApp.h"
 #include "app/ProgramDirectory.h"
 #include "app/ScriptRunner.h"

@@ -1,4 +1,4 @@
-#include "app/MainCmdUI.h"
+#include "ui/MainCmdUI.h"
 
 #include <QAction>
 

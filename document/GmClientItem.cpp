@@ -1,4 +1,4 @@
-#include "app/GmClientItem.h"
+#include "document/GmClientItem.h"
 
 #include "platform/GkArchive.h"
 

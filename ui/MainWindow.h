@@ -70,7 +70,8 @@ class MainWindow final : public QMainWindow,
   /// says; an action nobody answers for is disabled.
   void UpdateAction(QAction* action);
 
-  /// The tool bar (59392), status bar (59393) or palette with this id.
+  /// The tool bar (kCmdToolBar), status bar (kCmdStatusBar) or palette with
+  /// this id.
   QWidget* FindBar(int id) const;
   /// The palette's docking window (its content is a placeholder until the
   /// palette fills it), or null.
