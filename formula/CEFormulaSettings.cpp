@@ -1,0 +1,6 @@
+#include "formula/CEFormulaSettings.h"
+
+CEFormulaSettings& CEFormulaSettings::Program() {
+  static CEFormulaSettings settings;
+  return settings;
+}

@@ -1,0 +1,115 @@
+#include "formula/CEPart.h"
+
+#include "formula/CEContainer.h"
+#include "formula/CEReadSession.h"
+#include "platform/GkArchive.h"
+
+const GkClassInfo CEPart::kClassInfo{"CEPart", 100, nullptr, &CEPart::Create};
+const GkClassInfo CEDummyPart::kClassInfo{"CEDummyPart", 100, &CEPart::kClassInfo, &CEDummyPart::Create};
+
+GkObject* CEPart::Create() { return new CEPart; }
+GkObject* CEDummyPart::Create() { return new CEDummyPart; }
+
+CEPart::~CEPart() {
+  if (parent_ != nullptr) parent_->Unlink(*this);
+  CEReadSession::Forget(this);
+}
+
+void CEPart::Serialize(GkArchive& ar) {
+  CEReadSession::Serialize(ar, *this, [&] {
+    SerializeFields(ar);
+    if (ar.IsLoading()) FinishReading();
+  });
+}
+
+void CEPart::SerializeFields(GkArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << realFlag_;
+    ar.WriteRect(cellRect_);
+    ar << glyphBox_.xOffset << glyphBox_.ascent << glyphBox_.width << glyphBox_.height << styleFlag_;
+  } else {
+    ar >> realFlag_;
+    cellRect_ = ar.ReadRect();
+    ar >> glyphBox_.xOffset >> glyphBox_.ascent >> glyphBox_.width >> glyphBox_.height >> styleFlag_;
+  }
+}
+
+void CEPart::CopyPartFields(const CEPart& from) {
+  realFlag_ = from.realFlag_;
+  cellRect_ = from.cellRect_;
+  glyphBox_ = from.glyphBox_;
+  styleFlag_ = from.styleFlag_;
+  background_ = from.background_;
+  id_ = from.id_;
+}
+
+int CEPart::ChildQuery1(int, int) { return 0; }
+CEPart* CEPart::ChildQuery2(int, int) { return nullptr; }
+int CEPart::ChildQuery3(int, int, int, int) { return 0; }
+
+CEPart* CEPart::GetPartBefore(CEPart*) { return parent_ != nullptr ? parent_->GetPartBefore(this) : nullptr; }
+CEPart* CEPart::GetPartAfter(CEPart*) { return parent_ != nullptr ? parent_->GetPartAfter(this) : nullptr; }
+CEPart* CEPart::GetPartAbove(CEPart*) { return parent_ != nullptr ? parent_->GetPartAbove(this) : nullptr; }
+CEPart* CEPart::GetPartBelow(CEPart*) { return parent_ != nullptr ? parent_->GetPartBelow(this) : nullptr; }
+
+bool CEPart::Delete() {
+  if (parent_ != nullptr && !Detach()) return false;
+  delete this;
+  return true;
+}
+
+bool CEPart::Detach() { return parent_ != nullptr && parent_->RemoveChild(this) == this; }
+
+CEPart* CEPart::GetEditTarget(int) { return this; }
+
+void CEPart::GetText(std::string&) const {}
+
+bool CEPart::IsQuestionMode1() const { return parent_ != nullptr && parent_->IsQuestionMode1(); }
+bool CEPart::IsQuestionMode2() const { return parent_ != nullptr && parent_->IsQuestionMode2(); }
+bool CEPart::IsQuestionMode3() const { return parent_ != nullptr && parent_->IsQuestionMode3(); }
+int CEPart::GetQuestionValueA() const { return parent_ != nullptr ? parent_->GetQuestionValueA() : 0; }
+int CEPart::GetQuestionValueB() const { return parent_ != nullptr ? parent_->GetQuestionValueB() : 0; }
+COLORREF CEPart::GetInkColor() const { return parent_ != nullptr ? parent_->GetInkColor() : 0; }
+
+bool CEPart::IsInsideSubtype401() const {
+  for (const CEContainer* c = parent_; c != nullptr; c = c->GetParent()) {
+    if (c->GetPartSubType() == 401) return true;
+  }
+  return false;
+}
+
+CEPart* CEPart::FindById(int id) { return id_ == id ? this : nullptr; }
+
+void CEPart::SerializeIds(GkArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << id_;
+  } else {
+    ar >> id_;
+  }
+}
+
+void CEPart::ClearIds() { id_ = 0; }
+
+void CEPart::OffsetAll(GkPoint) {}
+
+CEPart* CEPart::FindPart(const CEPart* element) { return element == this ? this : nullptr; }
+
+void CEPart::SetBold(int) {}
+void CEPart::SetItalic(int) {}
+int CEPart::IsBold(int&) const { return 0; }
+int CEPart::IsItalic(int&) const { return 0; }
+
+CEPart* CEPart::Clone() const {
+  auto* copy = new CEDummyPart;
+  copy->CopyPartFields(*this);
+  return copy;
+}
+
+void CEPart::CopyAttributes(const CEPart&) {}
+void CEPart::RescaleSize(int, int) {}
+void CEPart::SetJapaneseFace(int) {}
+void CEPart::SetRomanFace(int) {}
+void CEPart::SetBlankValue(int) {}
+bool CEPart::IsBlankFrame() const { return false; }
+void CEPart::SetBlankRect(int, int, int, int, int, int) {}
+void CEPart::GetMaxSize(int&) const {}

@@ -1,0 +1,40 @@
+#pragma once
+// A formula character: a character made of a row of the symbol table,
+// which it stores by the row's id. The row gives its meaning (the code that
+// palettes, expressions and MathML use) whatever face or byte it shows.
+
+#include <cstdint>
+#include <string_view>
+
+#include "formula/CECharacter.h"
+
+struct CESymbolRow;
+
+class CNfCharacter : public CECharacter {
+  GK_DECLARE_CLASS()
+
+ public:
+  static GkObject* Create();
+
+  /// A character of the row with the code at size (tenths of a point): the
+  /// row's glyph (in the four base-face rows the typed bytes, one or two),
+  /// its id, and the row's italic face when the row is italic by default.
+  /// Null for a code not in the table, or a base-face row without one or
+  /// two bytes. The caller owns it.
+  static CNfCharacter* Make(int code, int size, std::string_view bytes = {});
+
+  int GetSymbolId() const { return id_; }
+  /// The character's row: by id and, where rows share the id, by its byte.
+  const CESymbolRow& GetSymbolRow() const;
+  /// The row's code.
+  int GetCode() const;
+
+ protected:
+  /// The CECharacter fields, then the symbol id. An id the table does not
+  /// know reads as the table's first row; the bytes are kept.
+  void SerializeFields(GkArchive& ar) override;
+  void CopyCharacterFrom(const CECharacter& from) override;
+
+ private:
+  std::int16_t id_ = 1;
+};
