@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "model/GmModelManager.h"
 #include "model/GmObjectKind.h"
 #include "platform/GkArchive.h"
 #include "platform/GkRegion.h"
@@ -104,13 +103,12 @@ void GmLine::GetPartRegion(int part, GkRegion* region, void* context) {
 GmObject* GmLine::CloneFigure(GmObject* source) {
   const auto* line = dynamic_cast<const GmLine*>(source);
   if (line == nullptr) return nullptr;
-  std::unique_ptr<GmObject> made(GmModelManager::GetInstance().GetFactory().CreateObject(line->GetKind()));
-  auto* copy = dynamic_cast<GmLine*>(made.get());
+  std::unique_ptr<GmLine> copy = MakeOfKind<GmLine>(line->GetKind());
   if (copy == nullptr) return nullptr;
   const GkPoint p1 = line->ToPage(line->start_);
   const GkPoint p2 = line->ToPage(line->end_);
   copy->SetPoints(p1.x, p1.y, p2.x, p2.y);
-  return made.release();
+  return copy.release();
 }
 
 std::vector<GkPoint> GmLine::GetDefiningPoints() {

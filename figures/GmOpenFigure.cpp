@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "figures/GmMirror.h"
+#include "figures/GmPointRecords.h"
+#include "platform/GkArchive.h"
 #include "platform/GkNumeric.h"
 #include "platform/GkSurface.h"
 
@@ -21,6 +23,25 @@ void GmOpenFigure::Reflect(const GkPoint* p1, const GkPoint* p2) {
   std::vector<GkPoint> points = GetDefiningPoints();
   MirrorPagePoints(*p1, *p2, points);
   SetDefiningPoints(points);
+}
+
+std::vector<GkPoint> GmOpenFigure::GetDefiningPoints() {
+  std::vector<GkPoint> page;
+  GetVertices(page);
+  return page;
+}
+
+void GmOpenFigure::WriteOriginAndPoints(GkArchive& ar, const std::vector<GkPoint>& local) const {
+  WritePointCount(ar, local);
+  ar << static_cast<std::int32_t>(origin_.x) << static_cast<std::int32_t>(origin_.y);
+  WritePoints(ar, local);
+}
+
+GmOpenFigure::StoredPoints GmOpenFigure::ReadOriginAndPoints(GkArchive& ar) {
+  const std::uint32_t count = ReadPointCount(ar);
+  std::int32_t x = 0, y = 0;
+  ar >> x >> y;
+  return {{x, y}, ReadPoints(ar, count)};
 }
 
 void GmOpenFigure::PlaceAt(GkPoint origin) {

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "figures/GmPointRecords.h"
-#include "model/GmModelManager.h"
 #include "model/GmObjectKind.h"
 #include "platform/GkArchive.h"
 
@@ -27,18 +25,12 @@ void GmPolyline::GetVertices(std::vector<GkPoint>& out) {
 void GmPolyline::Serialize(GkArchive& ar) {
   GmArrowHeadBase::Serialize(ar);
   if (ar.IsStoring()) {
-    const GkPoint origin = GetOrigin();
-    WritePointCount(ar, vertices_);
-    ar << static_cast<std::int32_t>(origin.x) << static_cast<std::int32_t>(origin.y);
-    WritePoints(ar, vertices_);
+    WriteOriginAndPoints(ar, vertices_);
     return;
   }
-  const std::uint32_t count = ReadPointCount(ar);
-  std::int32_t ox = 0, oy = 0;
-  ar >> ox >> oy;
-  std::vector<GkPoint> vertices = ReadPoints(ar, count);
-  SetStoredOrigin({ox, oy});
-  vertices_ = std::move(vertices);
+  StoredPoints stored = ReadOriginAndPoints(ar);
+  SetStoredOrigin(stored.origin);
+  vertices_ = std::move(stored.points);
 }
 
 void GmPolyline::RecalcBounds() { RecalcChainBounds(vertices_, vertices_.size()); }
@@ -60,17 +52,10 @@ bool GmPolyline::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
 GmObject* GmPolyline::CloneFigure(GmObject* source) {
   const auto* polyline = dynamic_cast<const GmPolyline*>(source);
   if (polyline == nullptr) return nullptr;
-  std::unique_ptr<GmObject> made(GmModelManager::GetInstance().GetFactory().CreateObject(polyline->GetKind()));
-  auto* copy = dynamic_cast<GmPolyline*>(made.get());
+  std::unique_ptr<GmPolyline> copy = MakeOfKind<GmPolyline>(polyline->GetKind());
   if (copy == nullptr) return nullptr;
   std::vector<GkPoint> page;
   for (const GkPoint& p : polyline->vertices_) page.push_back(polyline->ToPage(p));
   copy->SetVertices(page);
-  return made.release();
-}
-
-std::vector<GkPoint> GmPolyline::GetDefiningPoints() {
-  std::vector<GkPoint> page;
-  GetVertices(page);
-  return page;
+  return copy.release();
 }

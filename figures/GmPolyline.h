@@ -40,10 +40,6 @@ class GmPolyline : public GmOpenFigure {
   /// when its geometry was last set; attributes and heads are the defaults.
   GmObject* CloneFigure(GmObject* source) override;
 
- protected:
-  std::vector<GkPoint> GetDefiningPoints() override;
-  void SetDefiningPoints(const std::vector<GkPoint>& page) override { SetVertices(page); }
-
  private:
   std::vector<GkPoint> vertices_;
 };

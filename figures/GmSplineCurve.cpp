@@ -61,22 +61,16 @@ void GmSplineCurve::GetVertices(std::vector<GkPoint>& out) {
 void GmSplineCurve::Serialize(GkArchive& ar) {
   GmArrowHeadBase::Serialize(ar);
   if (ar.IsStoring()) {
-    const GkPoint origin = GetOrigin();
-    WritePointCount(ar, control_);
-    ar << static_cast<std::int32_t>(origin.x) << static_cast<std::int32_t>(origin.y);
-    WritePoints(ar, control_);
+    WriteOriginAndPoints(ar, control_);
     WritePointCount(ar, curve_);
     WritePoints(ar, curve_);
     return;
   }
-  const std::uint32_t controlCount = ReadPointCount(ar);
-  std::int32_t ox = 0, oy = 0;
-  ar >> ox >> oy;
-  std::vector<GkPoint> control = ReadPoints(ar, controlCount);
+  StoredPoints control = ReadOriginAndPoints(ar);
   const std::uint32_t curveCount = ReadPointCount(ar);
   std::vector<GkPoint> curve = ReadPoints(ar, curveCount);
-  SetStoredOrigin({ox, oy});
-  control_ = std::move(control);
+  SetStoredOrigin(control.origin);
+  control_ = std::move(control.points);
   curve_ = std::move(curve);
   curveKind_ = RecogniseCurveKind(control_.size(), curve_.size());
 }
@@ -116,10 +110,4 @@ bool GmSplineCurve::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
   out.push_back(control[j + 1]);
   SetHighlightPoint(x, y);
   return true;
-}
-
-std::vector<GkPoint> GmSplineCurve::GetDefiningPoints() {
-  std::vector<GkPoint> page;
-  GetVertices(page);
-  return page;
 }

@@ -69,10 +69,6 @@ class GmSplineCurve : public GmOpenFigure {
   /// when one is found.
   bool GetSegmentAt(int x, int y, std::vector<GkPoint>& out) override;
 
- protected:
-  std::vector<GkPoint> GetDefiningPoints() override;
-  void SetDefiningPoints(const std::vector<GkPoint>& page) override { SetVertices(page); }
-
  private:
   /// The samples of a curve of the current kind through distinct points.
   std::vector<GkPoint> ComputeCurve(const std::vector<GkPoint>& points) const;

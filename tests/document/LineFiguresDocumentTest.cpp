@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "../common/RoutingTestKit.h"
+#include "../common/TestDirectory.h"
 #include "document/DocumentDump.h"
 #include "document/GmDocument.h"
 #include "figures/GmLine.h"
@@ -18,21 +18,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class LineFiguresDocumentTest : public RoutingTest {
  protected:
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("lines-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
   void TearDown() override {
     document.reset();
-    fs::remove_all(dir);
     RoutingTest::TearDown();
   }
-  std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+  std::string PathOf(const std::string& name) const { return files.PathOf(name); }
   GmObjectDatabase& Page() { return Model().GetDatabase(); }
   /// A new figure of a kind, made as the tools make them.
   template <typename Figure>
@@ -45,7 +37,7 @@ class LineFiguresDocumentTest : public RoutingTest {
     return out.str();
   }
 
-  fs::path dir;
+  TestDirectory files{"lines"};
   GkRecordingMessageSink messages;
   std::unique_ptr<GmDocument> document = std::make_unique<GmDocument>();
 };

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "../common/ModelTest.h"
@@ -48,6 +50,25 @@ class FigureKindsTest : public ModelTest {
     std::int32_t v = 0;
     std::memcpy(&v, bytes.data() + offset, 4);
     return v;
+  }
+  /// Why reading a record into `into` fails; nothing when it is read.
+  static std::optional<GkArchiveError> ReadFailure(const std::vector<std::uint8_t>& bytes, GkObject& into) {
+    GkMemoryStream stream(bytes);
+    GkArchive ar(stream, GkArchive::kLoading);
+    try {
+      into.Serialize(ar);
+    } catch (const GkArchiveException& e) {
+      return e.Cause();
+    }
+    return std::nullopt;
+  }
+  /// The side GetSegmentAt answers at a page point, as "(x1,y1)-(x2,y2)",
+  /// or "none".
+  static std::string SegmentAt(GmFigure& figure, GkPoint p) {
+    std::vector<GkPoint> out;
+    if (!figure.GetSegmentAt(p.x, p.y, out)) return "none";
+    return "(" + std::to_string(out[0].x) + "," + std::to_string(out[0].y) + ")-(" + std::to_string(out[1].x) + "," +
+           std::to_string(out[1].y) + ")";
   }
   /// Appends 32-bit integers to a record.
   static void Append(std::vector<std::uint8_t>& bytes, std::initializer_list<std::int32_t> values) {

@@ -125,15 +125,8 @@ TEST_F(ArrowHeadBaseTest, AStoredKindsListOfAnotherLengthNeverChangesTheNumberOf
 TEST_F(ArrowHeadBaseTest, AKindsCountBeyondTheDataIsRefusedBeforeReading) {
   std::vector<std::uint8_t> bytes = LineRecordWithKinds({1, 2});
   bytes[kFigurePartSize] = 40;  // 40 kinds would need 160 bytes; 32 are left
-  GkMemoryStream stream(bytes);
-  GkArchive ar(stream, GkArchive::kLoading);
   GmLine line;
-  try {
-    line.Serialize(ar);
-    ADD_FAILURE() << "read";
-  } catch (const GkArchiveException& e) {
-    EXPECT_EQ(e.Cause(), GkArchiveError::kEndOfData);
-  }
+  EXPECT_EQ(ReadFailure(bytes, line), GkArchiveError::kEndOfData);
 }
 
 }  // namespace

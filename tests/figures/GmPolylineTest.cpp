@@ -26,12 +26,6 @@ class PolylineTest : public FigureKindsTest {
     polyline.GetVertices(out);
     return out;
   }
-  static std::string Segment(GmPolyline& polyline, GkPoint p) {
-    Points out;
-    if (!polyline.GetSegmentAt(p.x, p.y, out)) return "none";
-    return "(" + std::to_string(out[0].x) + "," + std::to_string(out[0].y) + ")-(" + std::to_string(out[1].x) + "," +
-           std::to_string(out[1].y) + ")";
-  }
 };
 
 TEST_F(PolylineTest, VerticesAreKeptRelativeToTheFirst) {
@@ -89,16 +83,9 @@ TEST_F(PolylineTest, HostileRecordsAreRefusedWithoutTouchingTheFigure) {
   for (const Case& c : cases) {
     std::vector<std::uint8_t> bytes = good;
     std::memcpy(bytes.data() + kFigurePartSize + 10, &c.count, 4);
-    GkMemoryStream stream(bytes);
-    GkArchive ar(stream, GkArchive::kLoading);
     GmPolyline read;
     read.SetVertices({{7, 7}, {8, 8}});
-    try {
-      read.Serialize(ar);
-      ADD_FAILURE() << c.name;
-    } catch (const GkArchiveException& e) {
-      EXPECT_EQ(e.Cause(), c.cause) << c.name;
-    }
+    EXPECT_EQ(ReadFailure(bytes, read), c.cause) << c.name;
     EXPECT_EQ(read.GetLocalVertices(), (Points{{0, 0}, {1, 1}})) << c.name;
   }
 }
@@ -140,18 +127,18 @@ TEST_F(PolylineTest, TheSegmentUnderAPointIsTheFirstThatCoversIt) {
   // A zigzag crossing itself: (2333, 1000) lies on the first and the third
   // segment; the first answers.
   auto polyline = Polyline({{1000, 1000}, {3000, 1000}, {3000, 3000}, {2000, 0}, {5000, 0}});
-  EXPECT_EQ(Segment(*polyline, {1500, 1000}), "(1000,1000)-(3000,1000)");
-  EXPECT_EQ(Segment(*polyline, {2333, 1000}), "(1000,1000)-(3000,1000)");
-  EXPECT_EQ(Segment(*polyline, {3000, 2000}), "(3000,1000)-(3000,3000)");
-  EXPECT_EQ(Segment(*polyline, {2500, 1500}), "(3000,3000)-(2000,0)");
-  EXPECT_EQ(Segment(*polyline, {4000, 0}), "(2000,0)-(5000,0)");
+  EXPECT_EQ(SegmentAt(*polyline, {1500, 1000}), "(1000,1000)-(3000,1000)");
+  EXPECT_EQ(SegmentAt(*polyline, {2333, 1000}), "(1000,1000)-(3000,1000)");
+  EXPECT_EQ(SegmentAt(*polyline, {3000, 2000}), "(3000,1000)-(3000,3000)");
+  EXPECT_EQ(SegmentAt(*polyline, {2500, 1500}), "(3000,3000)-(2000,0)");
+  EXPECT_EQ(SegmentAt(*polyline, {4000, 0}), "(2000,0)-(5000,0)");
   EXPECT_EQ(polyline->GetHighlightPoint(), (GkPoint{4000, 0}));
   // Within 1 mm of a segment only the 2 mm pen finds it.
-  EXPECT_EQ(Segment(*polyline, {4000, 80}), "(2000,0)-(5000,0)");
-  EXPECT_EQ(Segment(*polyline, {4000, 300}), "none");
+  EXPECT_EQ(SegmentAt(*polyline, {4000, 80}), "(2000,0)-(5000,0)");
+  EXPECT_EQ(SegmentAt(*polyline, {4000, 300}), "none");
   // Moved figures answer where they are shown.
   polyline->Move(0, 500);
-  EXPECT_EQ(Segment(*polyline, {4000, 500}), "(2000,500)-(5000,500)");
+  EXPECT_EQ(SegmentAt(*polyline, {4000, 500}), "(2000,500)-(5000,500)");
 }
 
 TEST_F(PolylineTest, MirroringSetsTheMirroredVerticesAnew) {

@@ -34,12 +34,6 @@ class SplineCurveTest : public FigureKindsTest {
     curve.GetVertices(out);
     return out;
   }
-  static std::string Pair(GmSplineCurve& curve, GkPoint p) {
-    Points out;
-    if (!curve.GetSegmentAt(p.x, p.y, out)) return "none";
-    return "(" + std::to_string(out[0].x) + "," + std::to_string(out[0].y) + ")-(" + std::to_string(out[1].x) + "," +
-           std::to_string(out[1].y) + ")";
-  }
 };
 
 struct Sample {
@@ -179,10 +173,9 @@ TEST_F(SplineCurveTest, HostileSampleCountsAreRefused) {
   for (std::int32_t count : {-5, 22, 0x40000000}) {
     std::vector<std::uint8_t> hostile = bytes;
     std::memcpy(hostile.data() + hostile.size() - 4 - 21 * 8, &count, 4);
-    GkMemoryStream stream(hostile);
-    GkArchive ar(stream, GkArchive::kLoading);
     GmSplineCurve read;
-    EXPECT_THROW(read.Serialize(ar), GkArchiveException) << count;
+    EXPECT_EQ(ReadFailure(hostile, read), count < 0 ? GkArchiveError::kBadValue : GkArchiveError::kEndOfData)
+        << count;
     EXPECT_TRUE(read.GetLocalCurvePoints().empty());
   }
 }
@@ -209,10 +202,10 @@ TEST_F(SplineCurveTest, BoundsFollowTheSamplesAndTheHeadsOnTheirEndSegments) {
 
 TEST_F(SplineCurveTest, TheSegmentUnderAPointAnswersTheControlPointsAroundIt) {
   auto curve = Curve(GmSplineCurve::kNaturalSpline, {{1000, 1000}, {3000, 1000}, {5000, 1000}});
-  EXPECT_EQ(Pair(*curve, {2000, 1000}), "(1000,1000)-(3000,1000)");
-  EXPECT_EQ(Pair(*curve, {4000, 1000}), "(3000,1000)-(5000,1000)");
-  EXPECT_EQ(Pair(*curve, {4000, 1090}), "(3000,1000)-(5000,1000)") << "found by the 2 mm pen";
-  EXPECT_EQ(Pair(*curve, {4000, 1500}), "none");
+  EXPECT_EQ(SegmentAt(*curve, {2000, 1000}), "(1000,1000)-(3000,1000)");
+  EXPECT_EQ(SegmentAt(*curve, {4000, 1000}), "(3000,1000)-(5000,1000)");
+  EXPECT_EQ(SegmentAt(*curve, {4000, 1090}), "(3000,1000)-(5000,1000)") << "found by the 2 mm pen";
+  EXPECT_EQ(SegmentAt(*curve, {4000, 1500}), "none");
   EXPECT_EQ(curve->GetHighlightPoint(), (GkPoint{4000, 1090}));
 }
 
@@ -224,8 +217,8 @@ TEST_F(SplineCurveTest, OnALargeCurveTheFirstStretchStillStartsAtTheFirstControl
   auto middleOf = [&](std::size_t k) {
     return GkPoint{(samples[k].x + samples[k + 1].x) / 2, (samples[k].y + samples[k + 1].y) / 2};
   };
-  EXPECT_EQ(Pair(*curve, middleOf(2)), "(1000,1000)-(13000,1000)");
-  EXPECT_EQ(Pair(*curve, middleOf(50)), "(13000,1000)-(13000,13000)");
+  EXPECT_EQ(SegmentAt(*curve, middleOf(2)), "(1000,1000)-(13000,1000)");
+  EXPECT_EQ(SegmentAt(*curve, middleOf(50)), "(13000,1000)-(13000,13000)");
 }
 
 }  // namespace
