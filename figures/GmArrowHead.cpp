@@ -9,7 +9,9 @@
 #include "platform/GkSurface.h"
 #include "support/GkMath.h"
 
-const GkClassInfo GmArrowHead::kClassInfo{"GmArrowHead", 100, nullptr, []() -> GkObject* { return new GmArrowHead; }};
+// Heads are stored as their figure's kinds list, never as objects of their
+// own, so the archive never makes one.
+const GkClassInfo GmArrowHead::kClassInfo{"GmArrowHead", 100, nullptr, nullptr};
 
 namespace {
 
