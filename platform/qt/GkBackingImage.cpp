@@ -138,9 +138,10 @@ void GkBackingImage::Update(const GkMapping& mapping) {
     QPainter erase(&image_);
     erase.fillRect(area, ToQColor(background_));
   }
+  const GkRect device{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
   GkPainterSurface surface(image_, mapping);
-  surface.LimitToDevice(GkRect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
-  paint_(surface);
+  surface.LimitToDevice(device);
+  paint_(surface, device);
 }
 
 std::unique_ptr<GkSurface> GkBackingImage::ClientSurface(const GkMapping& mapping, Shower show) {

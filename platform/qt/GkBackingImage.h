@@ -15,8 +15,9 @@
 
 class GkBackingImage {
  public:
-  /// Paints the page on a surface limited to the area being repainted.
-  using Painter = std::function<void(GkSurface&)>;
+  /// Paints the page on a surface limited to the device area being
+  /// repainted.
+  using Painter = std::function<void(GkSurface&, const GkRect& deviceArea)>;
   /// Shows a device rectangle of the picture on the screen.
   using Shower = std::function<void(const GkRect& device)>;
 

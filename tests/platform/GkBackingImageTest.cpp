@@ -25,7 +25,7 @@ class BackingTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureQtApplication(); }
 
   BackingTest()
-      : backing(kDesk, [this](GkSurface& s) {
+      : backing(kDesk, [this](GkSurface& s, const GkRect&) {
           ++paints;
           s.SelectPen(GkPen::Null());
           s.SelectBrush(GkBrush::White());
@@ -91,7 +91,7 @@ TEST_F(BackingTest, TakingAClientSurfaceFirstPaintsWhatWasInvalidated) {
 }
 
 TEST_F(BackingTest, APaintTouchesOnlyTheInvalidatedAreaAndErasesItWithTheDesk) {
-  GkBackingImage desk(kDesk, [](GkSurface& s) {
+  GkBackingImage desk(kDesk, [](GkSurface& s, const GkRect&) {
     s.SelectBrush(GkBrush::Solid(GkRgb(255, 0, 0)));
     s.SelectPen(GkPen::Null());
     s.Rectangle({0, 0, 10, 10});  // the page covers only a corner
@@ -103,7 +103,8 @@ TEST_F(BackingTest, APaintTouchesOnlyTheInvalidatedAreaAndErasesItWithTheDesk) {
 
   // Each paint in a new colour: only the invalidated area takes the second.
   int round = 0;
-  GkBackingImage limited(kDesk, [&round](GkSurface& s) {
+  GkBackingImage limited(kDesk, [&round](GkSurface& s, const GkRect& area) {
+    EXPECT_TRUE(round == 0 || area == (GkRect{10, 10, 20, 20}));
     s.SelectBrush(GkBrush::Solid(++round == 1 ? GkRgb(0, 0, 255) : GkRgb(0, 255, 0)));
     s.SelectPen(GkPen::Null());
     s.Rectangle({0, 0, 40, 30});
