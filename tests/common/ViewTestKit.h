@@ -54,12 +54,15 @@ class FakeView : public GvView {
   float zoom = 1.0f;
 };
 
-/// The page view in a window of 800 x 600 pixels that records what it is
-/// asked to repaint.
-class FakePageWindow : public GvPageView {
+/// A view in a window of 800 x 600 pixels that records what it is asked
+/// to repaint.
+template <typename View>
+class FakeWindow : public View {
  public:
-  using GvPageView::GvPageView;
-  std::unique_ptr<GkSurface> CreateClientSurface() override { return std::make_unique<GkNullSurface>(GetPageMapping()); }
+  using View::View;
+  std::unique_ptr<GkSurface> CreateClientSurface() override {
+    return std::make_unique<GkNullSurface>(this->GetPageMapping());
+  }
   GkRect GetClientDeviceRect() const override { return {0, 0, 800, 600}; }
   void Invalidate(const GkRect& device) override { invalidated.push_back(device); }
   GkPointD GetCursorDevicePoint() const override { return {}; }
@@ -76,6 +79,8 @@ class FakePageWindow : public GvPageView {
   GkPoint GetScrollPosition() const override { return scroll; }
   void OnScrollSizesChanged() override { ++scrollSizeChanges; }
 };
+
+using FakePageWindow = FakeWindow<GvPageView>;
 
 /// Logs every mouse event as Name(x,y).
 class MouseLog : public GvMouseEventReceiver {

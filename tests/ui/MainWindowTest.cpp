@@ -162,6 +162,37 @@ TEST_F(MainWindowTest, ToolkitMouseEventsReachTheToolAsPageCoordinates) {
                            "Drag(2116,1764)", "LButtonUp(2116,1764)", "EndDrag(2116,1764)"}));
 }
 
+TEST_F(MainWindowTest, RightClickOnThePageOpensTheContextMenuUnlessTheToolTakesIt) {
+  AddController(1, "neutral");
+  Controllers().SelectNeutral();
+  MainWindow window(app, profile);
+  window.show();
+  QWidget* client = window.GetPageView()->viewport();
+  QTest::mousePress(client, Qt::RightButton, Qt::NoModifier, QPoint(50, 60));
+  EXPECT_TRUE(window.GetContextMenu()->isVisible());
+  window.GetContextMenu()->hide();
+
+  ControllerOf(1)->handlesRightButton = true;
+  MouseLog mouse(log);
+  log.clear();
+  QTest::mousePress(client, Qt::RightButton, Qt::NoModifier, QPoint(50, 60));
+  EXPECT_FALSE(window.GetContextMenu()->isVisible());
+  EXPECT_EQ(log, (EventLog{"RButtonDown(882,1058)"}));  // heard by the tool, which listens while active
+}
+
+TEST_F(MainWindowTest, PointerOverThePageShowsTheToolsPrompt) {
+  AddController(1, "neutral");
+  Controllers().SelectNeutral();
+  ControllerOf(1)->SetPrompt(32775);
+  MainWindow window(app, profile);
+  window.show();
+  QWidget* client = window.GetPageView()->viewport();
+  QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), client->mapToGlobal(QPointF(40, 40)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(client, &move);
+  EXPECT_EQ(window.GetStatusBar()->Message(), "ﾌﾘｰ直線を描画");
+}
+
 // --- Menus ------------------------------------------------------------------
 
 TEST_F(MainWindowTest, MenuBarHoldsTheSixPopupsInOrder) {

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QProcess>
 #include <QScrollBar>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "../common/QtApplication.h"
@@ -194,6 +196,54 @@ TEST_F(ScriptWindowTest, GrabSavesTheWindowAsTheUserSeesIt) {
   EXPECT_EQ(at(119, 180), 0x000000u);
   EXPECT_EQ(at(180, 180), 0xFFFFFFu);
   EXPECT_EQ(Run("grab /nonexistent/dir/page.png\n"), "line 1: cannot write /nonexistent/dir/page.png\n");
+}
+
+/// Runs the program on a script in dir, with its own profile there.
+struct ProgramRun {
+  int exitCode;
+  std::string out, err;
+};
+
+ProgramRun RunProgram(const fs::path& dir, const std::string& script) {
+  const fs::path file = dir / "script.txt";
+  std::ofstream(file) << script;
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", QString::fromStdString(dir.string()));
+  environment.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
+  environment.remove("QT_QPA_PLATFORM");  // the program chooses the offscreen one itself
+  program.setProcessEnvironment(environment);
+  program.start(PLOTWISE_PROGRAM, {"--script", QString::fromStdString(file.string())});
+  EXPECT_TRUE(program.waitForFinished(60000));
+  return {program.exitCode(), program.readAllStandardOutput().toStdString(),
+          program.readAllStandardError().toStdString()};
+}
+
+TEST(ScriptProgram, RunsAScriptOnTheHiddenWindowAndKeepsTheSettingsForTheNextRun) {
+  EnsureQtApplication<QApplication>();
+  const fs::path dir = fs::path(::testing::TempDir()) / ("script-program-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string picture = (dir / "page.png").string();
+  ProgramRun run = RunProgram(dir, "command 33004\nzoom 150\ndrag 1000 1000 3000 3000 shift\ntype abc\ngrab " +
+                                       picture + "\ndump\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("{\"version\":\"VER 108\"", 0), 0u) << run.out;
+  QImage shown(QString::fromStdString(picture));
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.size(), QSize(1280, 960));
+
+  // The grid shown in the first run is still shown: a second toggle hides it.
+  fs::remove(picture);
+  run = RunProgram(dir, "command 33004\ngrab " + picture + "\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  QImage hidden(QString::fromStdString(picture));
+  ASSERT_FALSE(hidden.isNull());
+  EXPECT_NE(hidden, shown);
+
+  run = RunProgram(dir, "zoom 100\ncommand 57643\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("line 2: command 57643 is disabled\n"), std::string::npos) << run.err;
+  fs::remove_all(dir);
 }
 
 }  // namespace
