@@ -355,7 +355,8 @@ void MainWindow::SaveLayout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  SaveLayout();
+  // A scripted window's size and bars are the script's, not the user's.
+  if (!scripted_) SaveLayout();
   if (!quitting_ && closeQuery_ && !closeQuery_()) {
     event->ignore();
     return;

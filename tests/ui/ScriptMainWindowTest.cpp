@@ -178,6 +178,12 @@ TEST_F(ScriptWindowTest, CommandsRunOnlyWhenTheWindowWouldOfferThem) {
   EXPECT_EQ(Run("command 33005\ncommand 57607\n"), "");  // dialogs answer as cancelled
 }
 
+TEST_F(ScriptWindowTest, LeavingTheProgramKeepsTheUsersWindowPlacement) {
+  EXPECT_EQ(Run("command 57665\n"), "");
+  EXPECT_FALSE(window->Window().isVisible());
+  EXPECT_EQ(profile.GetInt("Window", "Right", -1), -1);
+}
+
 TEST_F(ScriptWindowTest, GrabSavesTheWindowAsTheUserSeesIt) {
   auto* box = new TestBox("box", {2100, 2100, 4200, 4200});
   box->Update();
