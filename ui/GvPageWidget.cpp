@@ -192,7 +192,7 @@ void GvPageWidget::ShowStatusPrompt(int stringId) {
 // --- Keys and text -------------------------------------------------------------
 
 void GvPageWidget::keyPressEvent(QKeyEvent* e) {
-  const UINT flags = e->isAutoRepeat() ? KF_REPEAT : 0;
+  const UINT flags = e->isAutoRepeat() ? UINT{KF_REPEAT} : 0u;
   if (const UINT code = GkQtVirtualKey(e->key())) Input().KeyDown(code, 1, flags);
   DeliverText(e->text(), flags);
 }

@@ -13,9 +13,9 @@ struct BmpFile {
   std::uint16_t bitCount = 24;
   std::uint32_t compression = 0;
   std::uint32_t colourCount = 0;      // the header's used-colour count
-  std::vector<std::uint32_t> palette;  // 0x00RRGGBB, written blue, green, red(, 0)
-  std::vector<std::uint32_t> masks;    // after a 40-byte header, or inside a larger one
-  std::vector<std::uint8_t> rows;      // the pixel rows as stored, padding included
+  std::vector<std::uint32_t> palette{};  // 0x00RRGGBB, written blue, green, red(, 0)
+  std::vector<std::uint32_t> masks{};    // after a 40-byte header, or inside a larger one
+  std::vector<std::uint8_t> rows{};      // the pixel rows as stored, padding included
   std::uint32_t gap = 0;               // bytes between the colour table and the pixels
 
   std::vector<std::uint8_t> Bytes() const {
