@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/GkCp932.h"
+#include "platform/GkDib.h"
 #include "platform/GkRegion.h"
 #include "platform/qt/GkFontResolver.h"
 
@@ -43,6 +44,7 @@ struct GkPainterSurface::Impl {
   QPainter painter;
   bool rasterOps = false;
   QPoint patternOrigin{0, 0};
+  std::optional<QRect> deviceLimit;
 
   const GkSurfaceState& State() const { return surface.State(); }
 
@@ -53,13 +55,14 @@ struct GkPainterSurface::Impl {
     painter.setCompositionMode(xorMode ? QPainter::RasterOp_SourceXorDestination
                                        : QPainter::CompositionMode_SourceOver);
     painter.setBrushOrigin(patternOrigin);
-    if (!State().clip) {
+    std::optional<QRect> clip = deviceLimit;
+    if (State().clip) clip = clip ? clip->intersected(DeviceRect(*State().clip)) : DeviceRect(*State().clip);
+    if (!clip) {
       painter.setClipping(false);
       return true;
     }
-    const QRect clip = DeviceRect(*State().clip);
-    if (clip.isEmpty()) return false;
-    painter.setClipRect(clip);
+    if (clip->isEmpty()) return false;
+    painter.setClipRect(*clip);
     return true;
   }
 
@@ -176,6 +179,16 @@ bool GkPainterSurface::IsActive() const { return impl_->painter.isActive(); }
 
 void GkPainterSurface::Finish() {
   if (impl_->painter.isActive()) impl_->painter.end();
+}
+
+void GkPainterSurface::LimitToDevice(std::optional<GkRect> device) {
+  if (!device) {
+    impl_->deviceLimit.reset();
+    return;
+  }
+  GkRect d = *device;
+  d.NormalizeRect();
+  impl_->deviceLimit = QRect(d.left, d.top, d.Width(), d.Height());
 }
 
 void GkPainterSurface::StrokeLine(GkPoint from, GkPoint to) {
@@ -317,6 +330,18 @@ GkSize GkPainterSurface::GetTextExtent(std::string_view cp932) {
   const QFontMetrics metrics(GkFontResolver::MakeFont(State().font, FontPixelSize(*this)));
   const GkSize page = DPtoLP(GkSize{metrics.horizontalAdvance(ToQString(cp932)), metrics.height()});
   return {std::abs(page.cx), std::abs(page.cy)};
+}
+
+void GkPainterSurface::DrawDib(const GkRect& target, const GkDib& dib) {
+  Impl& d = *impl_;
+  if (dib.IsEmpty()) return;
+  const QRect box = d.DeviceRect(target);
+  if (box.isEmpty() || !d.Prepare()) return;
+  // The pixels are 0xFFRRGGBB words, which is how the image format holds them.
+  const QImage picture(reinterpret_cast<const uchar*>(dib.Pixels().data()), dib.Width(), dib.Height(),
+                       static_cast<qsizetype>(dib.Width()) * 4, QImage::Format_RGB32);
+  d.painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  d.painter.drawImage(box, picture);
 }
 
 GkImageSurface::GkImageSurface(GkSize deviceSize, const GkMapping& mapping)

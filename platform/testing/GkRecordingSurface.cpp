@@ -46,6 +46,10 @@ void GkRecordingSurface::TextOut(GkPoint p, std::string_view cp932) {
   calls_.back().text = std::string(cp932);
 }
 
+void GkRecordingSurface::DrawDib(const GkRect& target, const GkDib&) {
+  Record(Op::kPicture, {target.TopLeft(), target.BottomRight()});
+}
+
 GkSize GkRecordingSurface::GetTextExtent(std::string_view cp932) {
   const int height = State().font.lfHeight == 0 ? 10 : std::abs(State().font.lfHeight);
   return {static_cast<int>(cp932.size()) * height / 2, height};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/GkCp932.h"
+#include "platform/GkDib.h"
 #include "platform/GkRegion.h"
 #include "platform/qt/GkFontResolver.h"
 #include "platform/qt/GkHitTestSurface.h"
@@ -296,6 +297,44 @@ TEST_F(QtSurfaceTest, ClipRectLimitsDrawingToItsDevicePixels) {
   surface.SetClipRect(std::nullopt);
   surface.SetPixel({110, 4}, kBlack);
   EXPECT_EQ(At(surface.Image(), 55, 2), kBlack);
+}
+
+TEST_F(QtSurfaceTest, DeviceLimitAndClipRectBothHold) {
+  GkImageSurface surface({60, 60});
+  surface.SelectPen(GkPen::Null());
+  surface.SelectBrush(GkBrush::Solid(kRed));
+  surface.LimitToDevice(GkRect{10, 10, 40, 40});
+  surface.Rectangle({0, 0, 60, 60});
+  EXPECT_EQ(InkBounds(surface.Image()), (GkRect{10, 10, 40, 40}));
+  surface.SetClipRect(GkRect{30, 0, 60, 20});
+  surface.SelectBrush(GkBrush::Solid(kBlack));
+  surface.Rectangle({0, 0, 60, 60});
+  EXPECT_EQ(At(surface.Image(), 35, 15), kBlack);
+  EXPECT_EQ(At(surface.Image(), 45, 15), kWhite);
+  EXPECT_EQ(At(surface.Image(), 35, 25), kRed);
+}
+
+TEST_F(QtSurfaceTest, PictureIsCopiedStretchedIntoItsRectangleWhateverTheRasterOperation) {
+  GkDib dib;
+  // 2 x 2 pixels of 24 bits, rows from the top: red, green / blue, black.
+  const std::vector<std::uint8_t> bmp = {
+      'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 24, 0,
+      0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0,    0,
+      0,   0,   0xFF, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(dib.Read(bmp));
+  GkMapping mapping;
+  mapping.windowExt = {10, 10};  // ten page units a pixel
+  GkImageSurface surface({30, 30}, mapping);
+  surface.SetRop(GkRop::kXor);
+  surface.DrawDib({0, 0, 200, 200}, dib);
+  EXPECT_EQ(At(surface.Image(), 4, 4), kRed);
+  EXPECT_EQ(At(surface.Image(), 15, 4), GkRgb(0, 255, 0));
+  EXPECT_EQ(At(surface.Image(), 4, 15), GkRgb(0, 0, 255));
+  EXPECT_EQ(At(surface.Image(), 15, 15), kBlack);
+  EXPECT_EQ(At(surface.Image(), 25, 25), kWhite);
+
+  surface.DrawDib({0, 0, 200, 200}, GkDib{});  // an empty picture draws nothing
+  EXPECT_EQ(At(surface.Image(), 4, 4), kRed);
 }
 
 TEST_F(QtSurfaceTest, ShapesStayInsideTheirRectangleExcludingRightAndBottom) {
