@@ -1,0 +1,42 @@
+#pragma once
+// The rules of XML 1.0 the document model writes by: which characters may
+// appear, what a name is, and how text is escaped where it is written. Text
+// arrives as CP932 bytes and leaves as UTF-8.
+
+#include <string>
+#include <string_view>
+
+namespace CGkXMLSyntax {
+
+/// True for a character XML 1.0 allows in a document.
+constexpr bool IsChar(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+/// The characters bytes show in face (CP932 when the face is empty or not
+/// one of the symbol faces); characters XML forbids become U+FFFD.
+std::u32string Decode(std::string_view bytes, std::string_view face = {});
+/// Code points as UTF-8.
+std::string ToUtf8(std::u32string_view text);
+
+/// True when text is an XML name (colons allowed, as in "m:mrow").
+bool IsName(std::u32string_view text);
+
+/// utf8 escaped for character data: &amp; &lt; &gt;, and carriage returns
+/// as references so reading does not turn them into line feeds.
+std::string EscapeText(std::string_view utf8);
+/// utf8 escaped for an attribute value in double quotes: as text, plus
+/// &quot; and references for tab and line feed, which reading would turn
+/// into spaces.
+std::string EscapeAttribute(std::string_view utf8);
+/// utf8 escaped for an entity value in double quotes whose replacement
+/// text is read as character data: markup characters escaped twice, so the
+/// replacement text holds references to them.
+std::string EscapeEntityValue(std::string_view utf8);
+
+/// The character one of XML's five own entities stands for ("lt" '<',
+/// "gt" '>', "amp" '&', "apos" '\'', "quot" '"'); empty for any other name.
+std::string_view PredefinedEntityText(std::string_view name);
+
+}  // namespace CGkXMLSyntax
