@@ -202,14 +202,16 @@ GkFaceEncoding::ShownCharacter Cp932Character(std::string_view bytes) {
 // The user-defined area, lead bytes 0xF0 to 0xF9, maps row by row onto the
 // private-use area from U+E000 (188 trail bytes a row: 0x40-0x7E, 0x80-0xFC).
 GkFaceEncoding::ShownCharacter EudcCharacter(std::string_view bytes) {
-  const GkFaceEncoding::ShownCharacter decoded = Cp932Character(bytes);
-  if (decoded.bytes != 2) return {kReplacement, decoded.bytes};
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  const auto trail = static_cast<unsigned char>(bytes[1]);
-  const bool user = lead >= 0xF0 && lead <= 0xF9 && trail >= 0x40 && trail <= 0xFC && trail != 0x7F;
-  if (!user) return {kReplacement, 2};
-  const unsigned column = trail - 0x40u - (trail > 0x7F ? 1u : 0u);
-  return {static_cast<char32_t>(0xE000u + (lead - 0xF0u) * 188u + column), 2};
+  if (bytes.size() >= 2) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const auto trail = static_cast<unsigned char>(bytes[1]);
+    if (lead >= 0xF0 && lead <= 0xF9 && trail >= 0x40 && trail <= 0xFC && trail != 0x7F) {
+      const unsigned column = trail - 0x40u - (trail > 0x7F ? 1u : 0u);
+      return {static_cast<char32_t>(0xE000u + (lead - 0xF0u) * 188u + column), 2};
+    }
+  }
+  // Anything else is unknown, as many bytes as CP932 gives the character.
+  return {kReplacement, Cp932Character(bytes).bytes};
 }
 
 }  // namespace
