@@ -17,14 +17,11 @@ std::shared_ptr<CGkXMLNodeData> NewNode(const std::shared_ptr<CGkXMLDocumentData
   return node;
 }
 
-// A name as UTF-8, or throws. Entity names may not hold a colon, which
-// namespaces keep for prefixes.
+// A name as UTF-8, or throws.
 std::string CheckedName(std::string_view cp932, bool entity) {
-  const std::u32string name = CGkXMLSyntax::Decode(cp932);
-  if (!CGkXMLSyntax::IsName(name) || (entity && name.find(U':') != std::u32string::npos)) {
-    throw CGkXMLException(CGkXMLException::Kind::kInvalidName, "not an XML name");
-  }
-  return CGkXMLSyntax::ToUtf8(name);
+  std::optional<std::string> name = CGkXMLSyntax::NameFromCp932(cp932, entity);
+  if (!name) throw CGkXMLException(CGkXMLException::Kind::kInvalidName, "not an XML name");
+  return std::move(*name);
 }
 
 void CollectReferences(const CGkXMLNodeData& node, std::set<std::string>& names) {

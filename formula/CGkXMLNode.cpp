@@ -67,11 +67,9 @@ CGkXMLElement::CGkXMLElement(const CGkXMLNode& node) : CGkXMLNode(IfKind(Shared(
 
 void CGkXMLElement::SetAttribute(std::string_view name, std::string_view value) {
   CGkXMLNodeData& element = Data();
-  const std::u32string decoded = CGkXMLSyntax::Decode(name);
-  if (!CGkXMLSyntax::IsName(decoded)) {
-    throw CGkXMLException(CGkXMLException::Kind::kInvalidName, "not an attribute name");
-  }
-  std::string key = CGkXMLSyntax::ToUtf8(decoded);
+  std::optional<std::string> checked = CGkXMLSyntax::NameFromCp932(name);
+  if (!checked) throw CGkXMLException(CGkXMLException::Kind::kInvalidName, "not an attribute name");
+  std::string key = std::move(*checked);
   std::string text = CGkXMLSyntax::ToUtf8(CGkXMLSyntax::Decode(value));
   auto& attributes = element.attributes;
   const auto it = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == key; });

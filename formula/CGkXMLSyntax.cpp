@@ -89,6 +89,14 @@ bool IsName(std::u32string_view text) {
   return true;
 }
 
+std::optional<std::string> NameFromCp932(std::string_view cp932, bool entity) {
+  const std::u32string name = Decode(cp932);
+  // CP932 has no U+FFFD of its own: one here is a byte that decoded to nothing.
+  if (!IsName(name) || name.find(kReplacement) != std::u32string::npos) return std::nullopt;
+  if (entity && name.find(U':') != std::u32string::npos) return std::nullopt;
+  return ToUtf8(name);
+}
+
 std::string EscapeText(std::string_view utf8) { return Escape(utf8, TextReference); }
 
 std::string EscapeAttribute(std::string_view utf8) {

@@ -3,6 +3,7 @@
 // appear, what a name is, and how text is escaped where it is written. Text
 // arrives as CP932 bytes and leaves as UTF-8.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ std::string ToUtf8(std::u32string_view text);
 
 /// True when text is an XML name (colons allowed, as in "m:mrow").
 bool IsName(std::u32string_view text);
+/// The UTF-8 name CP932 bytes spell, or nothing when they spell no XML name
+/// or hold bytes that are no character. Entity names may not hold a colon,
+/// which namespaces keep for prefixes.
+std::optional<std::string> NameFromCp932(std::string_view cp932, bool entity = false);
 
 /// utf8 escaped for character data: &amp; &lt; &gt;, and carriage returns
 /// as references so reading does not turn them into line feeds.
