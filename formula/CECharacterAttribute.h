@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/GkFaces.h"
 #include "platform/GkObject.h"
 #include "platform/GkSurface.h"
 
@@ -35,7 +36,7 @@ class CECharacterAttribute : public GkObject {
   /// 1 when italic.
   int GetItalic() const { return italic_; }
   /// True for the faces of vertical writing (their names start with '@').
-  bool IsVertical() const { return !face_.empty() && face_.front() == '@'; }
+  bool IsVertical() const { return GkFaces::IsVertical(face_); }
   /// Same face (as bytes), size, bold and italic.
   bool HasValues(std::string_view face, int size, int bold, int italic) const;
 

@@ -77,7 +77,7 @@ CGkXMLElement CGkXMLDocument::CreateElement(std::string_view name) const {
 CGkXMLText CGkXMLDocument::CreateTextNode(std::string_view bytes, std::string_view face) const {
   Data();
   auto node = NewNode(data_, Kind::kText);
-  node->text = CGkXMLSyntax::ToUtf8(CGkXMLSyntax::Decode(bytes, face));
+  node->text = CGkXMLSyntax::ToText(bytes, face);
   return CGkXMLText(std::move(node));
 }
 
@@ -97,19 +97,13 @@ CGkXMLEntityReference CGkXMLDocument::CreateEntityReference(std::string_view nam
 void CGkXMLDocument::DeclareEntity(std::string_view name, std::string_view bytes, std::string_view face) {
   CGkXMLDocumentData& data = Data();
   std::string checked = CheckedName(name, true);
-  std::string text = CGkXMLSyntax::ToUtf8(CGkXMLSyntax::Decode(bytes, face));
+  std::string text = CGkXMLSyntax::ToText(bytes, face);
   const std::string_view predefined = CGkXMLSyntax::PredefinedEntityText(checked);
   if (!predefined.empty() && text != predefined) {
     throw CGkXMLException(CGkXMLException::Kind::kInvalidEntityText, "the entity " + checked + " stands for " +
                                                                          std::string(predefined) + " only");
   }
-  auto& entities = data.entities;
-  const auto it = std::find_if(entities.begin(), entities.end(), [&](const auto& e) { return e.first == checked; });
-  if (it != entities.end()) {
-    it->second = std::move(text);
-  } else {
-    entities.emplace_back(std::move(checked), std::move(text));
-  }
+  CGkXMLSetValue(data.entities, std::move(checked), std::move(text));
 }
 
 std::string CGkXMLDocument::Serialize() const {

@@ -69,15 +69,7 @@ void CGkXMLElement::SetAttribute(std::string_view name, std::string_view value) 
   CGkXMLNodeData& element = Data();
   std::optional<std::string> checked = CGkXMLSyntax::NameFromCp932(name);
   if (!checked) throw CGkXMLException(CGkXMLException::Kind::kInvalidName, "not an attribute name");
-  std::string key = std::move(*checked);
-  std::string text = CGkXMLSyntax::ToUtf8(CGkXMLSyntax::Decode(value));
-  auto& attributes = element.attributes;
-  const auto it = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == key; });
-  if (it != attributes.end()) {
-    it->second = std::move(text);
-  } else {
-    attributes.emplace_back(std::move(key), std::move(text));
-  }
+  CGkXMLSetValue(element.attributes, std::move(*checked), CGkXMLSyntax::ToText(value));
 }
 
 CGkXMLText::CGkXMLText(const CGkXMLNode& node) : CGkXMLNode(IfKind(Shared(node), Kind::kText)) {}

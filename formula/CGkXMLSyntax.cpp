@@ -63,14 +63,10 @@ const char* TextReference(char c) {
   }
 }
 
-}  // namespace
-
-namespace CGkXMLSyntax {
-
-std::u32string Decode(std::string_view bytes, std::string_view face) {
+std::u32string Decode(std::string_view bytes, std::string_view face = {}) {
   std::u32string text;
   for (const GkFaceEncoding::ShownCharacter& c : GkFaceEncoding::Characters(face, bytes)) {
-    text += IsChar(c.codePoint) ? c.codePoint : kReplacement;
+    text += CGkXMLSyntax::IsChar(c.codePoint) ? c.codePoint : kReplacement;
   }
   return text;
 }
@@ -88,6 +84,12 @@ bool IsName(std::u32string_view text) {
   }
   return true;
 }
+
+}  // namespace
+
+namespace CGkXMLSyntax {
+
+std::string ToText(std::string_view bytes, std::string_view face) { return ToUtf8(Decode(bytes, face)); }
 
 std::optional<std::string> NameFromCp932(std::string_view cp932, bool entity) {
   const std::u32string name = Decode(cp932);

@@ -15,14 +15,11 @@ constexpr bool IsChar(char32_t c) {
          (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-/// The characters bytes show in face (CP932 when the face is empty or not
-/// one of the symbol faces); characters XML forbids become U+FFFD.
-std::u32string Decode(std::string_view bytes, std::string_view face = {});
-/// Code points as UTF-8.
-std::string ToUtf8(std::u32string_view text);
+/// The UTF-8 text written for bytes in face: the characters they show
+/// (CP932 when the face is empty or not one of the symbol faces), those XML
+/// forbids as U+FFFD.
+std::string ToText(std::string_view bytes, std::string_view face = {});
 
-/// True when text is an XML name (colons allowed, as in "m:mrow").
-bool IsName(std::u32string_view text);
 /// The UTF-8 name CP932 bytes spell, or nothing when they spell no XML name
 /// or hold bytes that are no character. Entity names may not hold a colon,
 /// which namespaces keep for prefixes.

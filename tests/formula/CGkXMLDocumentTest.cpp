@@ -14,6 +14,7 @@
 #include "formula/CESymbolEntities.h"
 #include "formula/CESymbolTable.h"
 #include "formula/CGkXMLException.h"
+#include "formula/CGkXMLSyntax.h"
 #include "platform/GkCp932.h"
 #include "platform/GkFaceEncoding.h"
 
@@ -246,10 +247,7 @@ TEST(CGkXMLDocumentTest, HostileTextStillWritesWellFormedXml) {
       // those XML forbids as U+FFFD.
       std::u32string shown;
       for (const auto& c : GkFaceEncoding::Characters(face, text)) {
-        const char32_t cp = c.codePoint;
-        const bool allowed = cp == 9 || cp == 10 || cp == 13 || (cp >= 0x20 && cp <= 0xD7FF) ||
-                             (cp >= 0xE000 && cp <= 0xFFFD);
-        shown += allowed ? cp : char32_t{0xFFFD};
+        shown += CGkXMLSyntax::IsChar(c.codePoint) ? c.codePoint : char32_t{0xFFFD};
       }
       const QString expected = QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size()));
       const std::string twice = (expected + expected).toStdString();
