@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,18 @@ TEST_F(CESymbolDrawingTest, TextIsAsTallOnThePageAtEveryZoom) {
   for (const double zoom : {1.5, 2.0, 4.0}) {
     EXPECT_NEAR(extent(zoom).cy, at100.cy, pixel) << zoom;
     EXPECT_NEAR(extent(zoom).cx, at100.cx, 2 * pixel) << zoom;
+  }
+}
+
+// A damaged file may store any size; the character still draws and measures.
+TEST_F(CESymbolDrawingTest, AnyStoredSizeDraws) {
+  for (const int size : {0, -105, INT_MIN, INT_MAX}) {
+    GkImageSurface surface({40, 40}, GkMapping::ForPage(96, 4.0));
+    surface.SelectFont(Attribute(CEFaces::kKigou2, size)->GetLogFont(false));
+    const GkSize extent = surface.GetTextExtent("O");
+    EXPECT_GT(extent.cx, 0) << size;
+    EXPECT_GT(extent.cy, 0) << size;
+    surface.TextOut({0, 0}, "O");
   }
 }
 
