@@ -6,6 +6,8 @@
 
 #include "document/GmDocument.h"
 #include "controllers/GcControllerManager.h"
+#include "figures/GmArrowHeadBase.h"
+#include "figures/GmLine.h"
 #include "model/GmFigure.h"
 #include "model/GmGroup.h"
 #include "model/GmModelManager.h"
@@ -42,6 +44,14 @@ void WriteString(std::ostream& out, std::string_view utf8) {
 
 void WriteObject(std::ostream& out, GmObject& object);
 
+/// The points that define a figure on the page (line ends, vertices,
+/// control points) as [[x,y],...].
+void WritePoints(std::ostream& out, const std::vector<GkPoint>& points) {
+  out << ",\"points\":[";
+  for (std::size_t i = 0; i < points.size(); ++i) out << (i > 0 ? "," : "") << '[' << points[i].x << ',' << points[i].y << ']';
+  out << ']';
+}
+
 void WriteObjects(std::ostream& out, const std::vector<GmObject*>& objects) {
   out << '[';
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -72,6 +82,20 @@ void WriteObject(std::ostream& out, GmObject& object) {
     attributes->GetFillPattern(&pattern);
     out << ",\"attributes\":{\"fill\":" << fill << ",\"style\":" << style << ",\"width\":" << width
         << ",\"color\":" << color << ",\"pattern\":" << pattern << '}';
+  }
+  std::vector<GkPoint> points;
+  if (auto* line = dynamic_cast<GmLine*>(&object)) {
+    GkPoint p1, p2;
+    line->GetPoints(p1, p2);
+    points = {p1, p2};
+  } else {
+    object.GetVertices(points);
+  }
+  if (!points.empty()) WritePoints(out, points);
+  if (auto* heads = dynamic_cast<GmArrowHeadBase*>(&object)) {
+    out << ",\"heads\":[";
+    for (int i = 0; i < heads->GetArrowHeadCount(); ++i) out << (i > 0 ? "," : "") << heads->GetArrowHeadType(i);
+    out << ']';
   }
   if (const auto* group = dynamic_cast<const GmGroup*>(&object)) {
     out << ",\"members\":";

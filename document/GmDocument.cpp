@@ -6,6 +6,7 @@
 
 #include "document/GmClientItem.h"
 #include "controllers/GcControllerManager.h"
+#include "figures/GmFigureKinds.h"
 #include "model/GmModelManager.h"
 #include "platform/GkArchive.h"
 #include "platform/GkCompoundFile.h"
@@ -57,6 +58,7 @@ std::string FileName(const std::string& path) {
 
 GmDocument::GmDocument() {
   GkClassRegistry::Register(GmClientItem::kClassInfo);
+  RegisterFigureKinds();
   GmModelManager::GetInstance().SetDocument(this);
   Page().AddReceiver(this);
 }

@@ -55,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #include "FuzzReplay.h"
 #include <vector>
 
+#include "figures/GmLine.h"
+#include "figures/GmPolyline.h"
+#include "figures/GmSplineCurve.h"
 #include "model/GmGroup.h"
 
 namespace {
@@ -72,6 +75,17 @@ std::vector<std::uint8_t> SampleInput() {
     group->AddMember(inner);
     page.AddObject(new TestBox, false);
     page.AddObject(group, false);
+    // The figures with arrow heads and point lists of their own.
+    auto* line = new GmLine;
+    line->SetArrowHeadType(1, 4);
+    line->SetPoints(0, 0, 300, 500);
+    page.AddObject(line, false);
+    auto* polyline = new GmPolyline;
+    polyline->SetVertices({{0, 0}, {100, 0}, {100, 100}});
+    page.AddObject(polyline, false);
+    auto* curve = new GmSplineCurve;  // a Bezier segment: 21 samples
+    curve->SetVertices({{0, 0}, {100, 50}});
+    page.AddObject(curve, false);
     GkMemoryStream stream;
     GkArchive ar(stream, GkArchive::kStoring);
     document.Serialize(ar);

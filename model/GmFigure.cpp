@@ -217,19 +217,22 @@ bool GmFigure::HitTestRendered(int x, int y, int penWidth, HitInterior interior)
   near.InflateRect(lineWidth_, lineWidth_);
   if (!near.PtInRect({x, y})) return false;
 
-  // Render only the few device pixels around the point, mapped as the
-  // active view shows the page.
-  const GmHitTestView* view = GmHitTestView::Installed();
-  const GkMapping mapping = view != nullptr ? view->GetPageMapping() : GkDefaultHitTestMapping();
-  const std::optional<GkRect> visible = view != nullptr ? std::optional(view->GetClientDeviceRect()) : std::nullopt;
   const bool filled = interior == HitInterior::kAlways || (interior == HitInterior::kWhenFilled && !IsFillNone());
-  const bool hit = GkHitTestDrawing(mapping, {x, y}, visible, [&](GkSurface& surface) {
+  return HitTestDrawing(x, y, [&](GkSurface& surface) {
     const COLORREF white = GkRgb(255, 255, 255);
     surface.SelectPen(GkPen::Solid(penWidth, white));
     surface.SelectBrush(filled ? GkBrush::Solid(white) : GkBrush::Null());
     Render(kRenderHitTest, {}, &surface);
   });
-  return hit;
+}
+
+bool GmFigure::HitTestDrawing(int x, int y, const std::function<void(GkSurface&)>& draw) {
+  // Render only the few device pixels around the point, mapped as the
+  // active view shows the page.
+  const GmHitTestView* view = GmHitTestView::Installed();
+  const GkMapping mapping = view != nullptr ? view->GetPageMapping() : GkDefaultHitTestMapping();
+  const std::optional<GkRect> visible = view != nullptr ? std::optional(view->GetClientDeviceRect()) : std::nullopt;
+  return GkHitTestDrawing(mapping, {x, y}, visible, draw);
 }
 
 bool GmFigure::HitTest(int x, int y) { return HitTestRendered(x, y, lineWidth_, HitInterior::kWhenFilled); }

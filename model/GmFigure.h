@@ -3,6 +3,7 @@
 // previews, bounds, part regions and hit tests all built on one geometric
 // primitive, Render, which each concrete figure implements.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,11 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
                      const std::string& cp932);
 
  protected:
+  /// Whether what draw paints covers page point (x, y): the few pixels
+  /// around it are drawn as the active view shows the page, exactly as the
+  /// hit tests draw the figure; draw selects its own pen and brush.
+  static bool HitTestDrawing(int x, int y, const std::function<void(GkSurface&)>& draw);
+
   COLORREF RawFillColor() const { return fillColor_; }
   int RawLineStyle() const { return lineStyle_; }
   int RawLineWidth() const { return lineWidth_; }

@@ -1,0 +1,3 @@
+#include "figures/GmFigureKinds.h"
+
+void RegisterFigureKinds() { RegisterLineKinds(); }

@@ -1,0 +1,10 @@
+#pragma once
+// The figure kinds this program knows, made known to the factory (by
+// kind) and to the archive (by class name) at once.
+
+/// Registers every figure family. Safe to call more than once; the
+/// document calls it, so every page that is read or drawn knows them.
+void RegisterFigureKinds();
+
+/// The lines, polylines and curves.
+void RegisterLineKinds();

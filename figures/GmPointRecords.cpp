@@ -1,0 +1,37 @@
+#include "figures/GmPointRecords.h"
+
+#include "platform/GkArchive.h"
+
+namespace {
+
+constexpr std::uint64_t kPointBytes = 8;
+
+}  // namespace
+
+void WritePointCount(GkArchive& ar, const std::vector<GkPoint>& points) {
+  ar << static_cast<std::int32_t>(points.size());
+}
+
+std::uint32_t ReadPointCount(GkArchive& ar) {
+  std::int32_t count = 0;
+  ar >> count;
+  if (count < 0) throw GkArchiveException(GkArchiveError::kBadValue, "negative point count");
+  return static_cast<std::uint32_t>(count);
+}
+
+void WritePoints(GkArchive& ar, const std::vector<GkPoint>& points) {
+  for (const GkPoint& p : points) ar << static_cast<std::int32_t>(p.x) << static_cast<std::int32_t>(p.y);
+}
+
+std::vector<GkPoint> ReadPoints(GkArchive& ar, std::uint32_t count) {
+  if (count > ar.Stream().Remaining() / kPointBytes) {
+    throw GkArchiveException(GkArchiveError::kEndOfData, "point list longer than the data");
+  }
+  std::vector<GkPoint> points(count);
+  for (GkPoint& p : points) {
+    std::int32_t x = 0, y = 0;
+    ar >> x >> y;
+    p = {x, y};
+  }
+  return points;
+}
