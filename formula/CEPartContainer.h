@@ -93,6 +93,9 @@ class CEPartContainer : public CEContainer {
   /// size (tenths of a point): the end marker in the base face at that
   /// size; constructs make their boxes. False when it cannot be.
   virtual bool InitContent(int size);
+  /// True when the caret may stand among the children (rows); a construct,
+  /// whose children are its boxes, answers false.
+  virtual bool HoldsCaret() const { return true; }
   /// True when typed line breaks may go into the container.
   virtual bool TakesLineBreaks() const { return true; }
 

@@ -93,6 +93,20 @@ bool CEString::DrawPart(GkSurface& surface) {
   return true;
 }
 
+void CEString::SerializeFields(GkArchive& ar) {
+  CECharacter::SerializeFields(ar);
+  if (ar.IsStoring()) {
+    ar.WriteString(text_);
+  } else {
+    text_ = ar.ReadString();
+  }
+}
+
+void CEString::CopyCharacterFrom(const CECharacter& from) {
+  CECharacter::CopyCharacterFrom(from);
+  text_ = static_cast<const CEString&>(from).text_;
+}
+
 // ---------------------------------------------------------------------------
 // CESpaceChar
 
