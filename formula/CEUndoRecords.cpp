@@ -60,7 +60,7 @@ int CEUndoAddPart::Undo(int) {
       break;
     }
     added_.pop_back();
-    removed.insert(removed.begin(), {element, parent, before});
+    removed.push_back({element, parent, before});
   }
   // Whatever was taken out is owned by the record that puts it back.
   Revert(target_, new CEUndoDeletePart(target_, std::move(removed)));

@@ -3,6 +3,7 @@
 // installed, formulas typed from text, and a caret view that keeps what it
 // was told.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -57,6 +58,57 @@ class LayoutTest : public FormulaTest {
   static CEPart* Child(const CEContainer& box, std::size_t n) { return Children(box).at(n); }
 
   CEFakeFontMetrics metrics;
+};
+
+/// A construct of two boxes stacked over each other, as a fraction is: the
+/// caret passes from the upper box's end to the lower box's start, Up and
+/// Down go between them, and neither box is ever deleted or selected
+/// alone.
+class TestConstruct : public CEHorizontalContainer {
+ public:
+  TestConstruct() {
+    AppendEndMarker(nullptr);
+    for (CEHorizontalContainer** box : {&upper, &lower}) {
+      *box = new CEHorizontalContainer;
+      (*box)->AppendEndMarker(nullptr);
+      AppendChild(*box);
+    }
+  }
+
+  bool HoldsCaret() const override { return false; }
+  bool IsFixedChild(const CEPart& child) const override {
+    return &child == upper || &child == lower || CEHorizontalContainer::IsFixedChild(child);
+  }
+  CEPart* GetFirstEditablePart() override { return upper->GetFirstEditablePart(); }
+  CEPart* GetLastEditablePart() override { return lower->GetLastEditablePart(); }
+  CEPart* GetPartBefore(CEPart* child) override {
+    if (child == lower) return upper->GetLastEditablePart();
+    return GetParent() != nullptr ? GetParent()->GetPartBefore(this) : nullptr;
+  }
+  CEPart* GetPartAfter(CEPart* child) override {
+    if (child == upper) return lower->GetFirstEditablePart();
+    return GetParent() != nullptr ? GetParent()->GetPartAfter(this) : nullptr;
+  }
+  CEPart* GetPartAbove(CEPart* child) override {
+    if (child == lower) return upper->GetFirstEditablePart();
+    return GetParent() != nullptr ? GetParent()->GetPartAbove(this) : nullptr;
+  }
+  CEPart* GetPartBelow(CEPart* child) override {
+    if (child == upper) return lower->GetFirstEditablePart();
+    return GetParent() != nullptr ? GetParent()->GetPartBelow(this) : nullptr;
+  }
+  void LayoutRows(CEFontMetrics& metrics) override {
+    ForEachChild([&metrics](CEPart& child) { child.Measure(metrics); });
+    const CEGlyphBox top = upper->GetGlyphBox();
+    const CEGlyphBox bottom = lower->GetGlyphBox();
+    PlaceChild(*upper, {0, 0, top.width, top.height});
+    PlaceChild(*lower, {0, top.height, bottom.width, top.height + bottom.height});
+    PlaceChild(*GetEndMarker(), {});
+    SetGlyphBox({0, top.height, std::max(top.width, bottom.width), top.height + bottom.height});
+  }
+
+  CEHorizontalContainer* upper = nullptr;
+  CEHorizontalContainer* lower = nullptr;
 };
 
 /// Keeps what the caret manager shows.
