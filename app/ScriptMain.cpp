@@ -6,6 +6,7 @@
 #include "app/ProgramDirectory.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptWindow.h"
+#include "formula/qt/CEQtFontMetrics.h"
 #include "platform/GkMessage.h"
 #include "platform/qt/GkQtProfile.h"
 #include "resources/PlotwiseStrings.h"
@@ -20,6 +21,8 @@ int RunScriptFile(const std::string& path, const ScriptWindowMaker& makeWindow) 
   GkSetStringTable(&PlotwiseStrings());
 
   GkQtProfile profile;
+  CEQtFontMetrics fontMetrics;
+  const CEFontMetricsInstallation installed(fontMetrics);
   PlotwiseApp app(profile, ProgramDirectory());
   int code = 0;
   {

@@ -144,8 +144,13 @@ std::string CECharacter::ShownBytes() const {
 
 int CECharacter::Advance(CEFontMetrics& metrics, std::string_view character) {
   const CEFontInfo& font = metrics.GetInfo();
-  if (font.fixedPitch) return metrics.Extent(character).cx;
-  return character.size() > 1 ? font.maximumWidth : font.averageWidth;
+  const int extent = metrics.Extent(character).cx;
+  if (font.fixedPitch) return extent;
+  if (character.size() > 1) return font.maximumWidth;
+  // Narrow glyphs take the average width, so that digits line up; a glyph
+  // wider than the average keeps its own width rather than run into the
+  // next one.
+  return std::max(font.averageWidth, extent);
 }
 
 void CECharacter::Measure(CEFontMetrics& metrics) {

@@ -30,8 +30,8 @@ class CECharacter : public CEPart {
   int GetPartType() const override { return 1; }
   int GetPartSubType() const override { return 0; }
   /// Horizontal writing: the extent of the bytes, as wide as the font's
-  /// average character (one byte) or widest character (two bytes) unless
-  /// the font is fixed-pitch, the font's ascent; 0xF9 0xA4 is as wide as
+  /// average character (one byte, unless it is wider) or widest character
+  /// (two bytes) unless the font is fixed-pitch, the font's ascent; 0xF9 0xA4 is as wide as
   /// the average character with 34/40 of the ascent. Vertical writing: the
   /// extent turned a quarter, as thick as half the font's height (one
   /// byte) or all of it (two bytes) unless the font is fixed-pitch, the x
@@ -76,7 +76,8 @@ class CECharacter : public CEPart {
 
   /// How far one character (one or two bytes) advances in the font metrics
   /// selected: its extent for a fixed-pitch font, otherwise the average
-  /// width (one byte) or the maximum width (two bytes).
+  /// width or its extent if wider (one byte), or the maximum width (two
+  /// bytes).
   static int Advance(CEFontMetrics& metrics, std::string_view character);
 
  protected:

@@ -25,8 +25,7 @@ class CEString : public CECharacter {
   /// The text.
   void GetText(std::string& out) const override;
   /// Measured one character at a time as a character of its own would be
-  /// (single-byte characters of a proportional font advance by the
-  /// average width), the advances summed.
+  /// (CECharacter::Advance), the advances summed.
   void Measure(CEFontMetrics& metrics) override;
   /// Draws character by character with the same advances.
   bool DrawPart(GkSurface& surface) override;

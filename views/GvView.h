@@ -8,6 +8,7 @@
 #include "platform/GkGeometry.h"
 #include "platform/GkMapping.h"
 
+class CECaretView;
 class GkBackGroundGrid;
 class GkSurface;
 
@@ -30,6 +31,9 @@ class GvView : public GmHitTestView {
   virtual void ShowContextMenu(GkPointD device) = 0;
   /// Shows a string resource in the status bar.
   virtual void ShowStatusPrompt(int stringId) = 0;
+  /// Where the formula editor shows its caret and selection; null for a
+  /// view without one.
+  virtual CECaretView* GetCaretView() { return nullptr; }
   /// The zoom factor (1 shows the page at its real size).
   virtual float GetZoom() const { return 1.0f; }
   virtual void SetZoom(float /*factor*/) {}
