@@ -142,9 +142,7 @@ std::string CECharacter::ShownBytes() const {
   return bytes;
 }
 
-int CECharacter::Advance(CEFontMetrics& metrics, std::string_view character) {
-  const CEFontInfo& font = metrics.GetInfo();
-  const int extent = metrics.Extent(character).cx;
+int CECharacter::Advance(const CEFontInfo& font, std::string_view character, int extent) {
   if (font.fixedPitch) return extent;
   if (character.size() > 1) return font.maximumWidth;
   // Narrow glyphs take the average width, so that digits line up; a glyph
@@ -160,7 +158,7 @@ void CECharacter::Measure(CEFontMetrics& metrics) {
   const GkSize extent = metrics.Extent(bytes);
   CEGlyphBox box;
   if (!attribute_->IsVertical()) {
-    box.width = Advance(metrics, bytes);
+    box.width = Advance(font, bytes, extent.cx);
     box.height = extent.cy;
     box.ascent = font.ascent;
     if (IsSmallGlyph(b1_, b2_)) {

@@ -11,6 +11,7 @@
 #include "formula/CEPart.h"
 
 class CECharacterAttribute;
+struct CEFontInfo;
 
 class CECharacter : public CEPart {
   GK_DECLARE_CLASS()
@@ -74,11 +75,11 @@ class CECharacter : public CEPart {
   /// attribute.
   virtual void InitSpecial(const CECharacterAttribute* attribute);
 
-  /// How far one character (one or two bytes) advances in the font metrics
-  /// selected: its extent for a fixed-pitch font, otherwise the average
+  /// How far one character (one or two bytes) of a given extent advances
+  /// in font: its extent for a fixed-pitch font, otherwise the average
   /// width or its extent if wider (one byte), or the maximum width (two
   /// bytes).
-  static int Advance(CEFontMetrics& metrics, std::string_view character);
+  static int Advance(const CEFontInfo& font, std::string_view character, int extent);
 
  protected:
   /// The bytes measured and drawn: in a construct's box 0x81 0x7F shows

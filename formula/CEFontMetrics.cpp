@@ -16,6 +16,8 @@ const CEFontInfo& CEFontMetrics::Select(const CECharacterAttribute& attribute) {
 }
 
 const CEFontInfo& CEFontMetrics::SelectFont(const GkLogFont& font) {
+  // Layout selects one character's font after another: mostly the same.
+  if (any_ && font == selected_) return info_;
   // Fonts of constructs are computed from content sizes, which can be
   // anything: never a zero or overflowing font.
   constexpr int kMax = CECharacterAttribute::kMaxCharacterHeight;

@@ -54,7 +54,8 @@ void CEString::Measure(CEFontMetrics& metrics) {
   long long advance = 0;
   bool twoBytes = false;
   ForEachShownCharacter(attribute, text_, [&](std::string_view character) {
-    advances_.push_back(attribute.IsVertical() ? metrics.Extent(character).cx : Advance(metrics, character));
+    const int extent = metrics.Extent(character).cx;
+    advances_.push_back(attribute.IsVertical() ? extent : Advance(font, character, extent));
     advance += advances_.back();
     twoBytes = twoBytes || character.size() > 1;
   });

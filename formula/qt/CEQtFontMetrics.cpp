@@ -13,6 +13,7 @@
 #include "platform/qt/GkFontResolver.h"
 
 struct CEQtFontMetrics::Font {
+  GkLogFont selected;  // the font as selected
   std::string face;
   QRawFont raw;
   CEFontInfo info;
@@ -46,23 +47,25 @@ CEFontInfo CEQtFontMetrics::Load(const GkLogFont& logFont) {
     selected_ = nullptr;
     return fallback_.SelectFont(logFont);
   }
-  const std::string face(GkFaces::Horizontal(logFont.FaceName()));
-  const Key key{face, logFont.lfHeight, logFont.lfWidth, logFont.lfWeight, logFont.lfItalic};
-  std::unique_ptr<Font>& font = fonts_[key];
-  if (font == nullptr) {
-    font = std::make_unique<Font>();
-    font->face = face;
-    // Page units as pixels: the metrics of the font as the page has it.
-    const QFont qfont = GkFontResolver::MakeFont(logFont, GkFontResolver::LogicalSize(logFont));
-    font->raw = QRawFont::fromFont(qfont);
-    CEFontInfo& info = font->info;
-    info.ascent = GkRoundToInt(font->raw.ascent());
-    info.height = GkRoundToInt(font->raw.ascent() + font->raw.descent());
-    info.averageWidth = GkRoundToInt(font->raw.averageCharWidth());
-    info.maximumWidth = GkRoundToInt(font->raw.maxCharWidth());
-    info.characterHeight = GkRoundToInt(font->raw.pixelSize());
-    info.fixedPitch = IsFixedPitch(qfont, font->raw);
+  for (const std::unique_ptr<Font>& font : fonts_) {
+    if (font->selected == logFont) {
+      selected_ = font.get();
+      return font->info;
+    }
   }
+  std::unique_ptr<Font>& font = fonts_.emplace_back(std::make_unique<Font>());
+  font->selected = logFont;
+  font->face = GkFaces::Horizontal(logFont.FaceName());
+  // Page units as pixels: the metrics of the font as the page has it.
+  const QFont qfont = GkFontResolver::MakeFont(logFont, GkFontResolver::LogicalSize(logFont));
+  font->raw = QRawFont::fromFont(qfont);
+  CEFontInfo& info = font->info;
+  info.ascent = GkRoundToInt(font->raw.ascent());
+  info.height = GkRoundToInt(font->raw.ascent() + font->raw.descent());
+  info.averageWidth = GkRoundToInt(font->raw.averageCharWidth());
+  info.maximumWidth = GkRoundToInt(font->raw.maxCharWidth());
+  info.characterHeight = GkRoundToInt(font->raw.pixelSize());
+  info.fixedPitch = IsFixedPitch(qfont, font->raw);
   selected_ = font.get();
   return font->info;
 }

@@ -7,10 +7,9 @@
 // (CEFontMetricsInstallation); without a toolkit application to load fonts
 // they measure as CEFakeFontMetrics.
 
-#include <map>
 #include <memory>
 #include <string_view>
-#include <tuple>
+#include <vector>
 
 #include "formula/CEFakeFontMetrics.h"
 #include "formula/CEFontMetrics.h"
@@ -29,11 +28,9 @@ class CEQtFontMetrics : public CEFontMetrics {
 
  private:
   struct Font;
-  // Face, height, width, weight, italic: what makes one font differ from
-  // another (the vertical forms measure as the upright ones).
-  using Key = std::tuple<std::string, int, int, int, int>;
 
-  std::map<Key, std::unique_ptr<Font>> fonts_;
+  // A formula uses a handful of fonts: looked for one after another.
+  std::vector<std::unique_ptr<Font>> fonts_;
   Font* selected_ = nullptr;
   CEFakeFontMetrics fallback_;
 };
