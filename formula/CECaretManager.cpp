@@ -105,7 +105,9 @@ bool CECaretManager::MoveRight(bool extend, bool) {
     if (row == formula_ || row->GetParent() == nullptr) return false;
     return MoveTo(row->GetParent()->GetPartAfter(row), extend);
   }
-  if (auto* construct = dynamic_cast<CEPartContainer*>(caret_)) return MoveTo(construct->GetFirstEditablePart(), extend);
+  if (auto* construct = dynamic_cast<CEPartContainer*>(caret_)) {
+    return MoveTo(construct->GetFirstEditablePart(), extend);
+  }
   return MoveTo(caret_->GetParent()->GetPartAfter(caret_), extend);
 }
 

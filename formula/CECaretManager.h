@@ -27,7 +27,15 @@ class CEPartContainer;
 class CECaretManager {
  public:
   /// The keys the caret handles (Windows virtual-key codes).
-  enum Key : UINT { kKeyEnd = 35, kKeyHome = 36, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyInsert = 45 };
+  enum Key : UINT {
+    kKeyEnd = 35,
+    kKeyHome = 36,
+    kKeyLeft = 37,
+    kKeyUp = 38,
+    kKeyRight = 39,
+    kKeyDown = 40,
+    kKeyInsert = 45
+  };
 
   CECaretManager() = default;
   ~CECaretManager();

@@ -22,7 +22,8 @@ const CEFontInfo& CEFontMetrics::SelectFont(const GkLogFont& font) {
   // anything: never a zero or overflowing font.
   constexpr int kMax = CECharacterAttribute::kMaxCharacterHeight;
   GkLogFont bounded = font;
-  bounded.lfHeight = bounded.lfHeight < 0 ? std::clamp(bounded.lfHeight, -kMax, -1) : std::clamp(bounded.lfHeight, 1, kMax);
+  bounded.lfHeight =
+      bounded.lfHeight < 0 ? std::clamp(bounded.lfHeight, -kMax, -1) : std::clamp(bounded.lfHeight, 1, kMax);
   bounded.lfWidth = std::clamp(bounded.lfWidth, -kMax, kMax);
   if (any_ && bounded == selected_) return info_;
   info_ = Load(bounded);

@@ -44,6 +44,37 @@ long long NextStop(long long at, int width, int measured) {
   return (at / width + 1) * width;
 }
 
+// Walks a line's elements along it (across in rows, down in columns),
+// calling place(element, start, length) for each: a tab first advances to
+// its next stop and is as long as the room it makes; an ornament sits
+// centred over the element after it and takes no room. Answers where the
+// first takingRoom elements end.
+template <typename Place>
+long long AlongLine(const std::vector<CEPart*>& elements, std::size_t takingRoom, bool down, Place&& place) {
+  const auto length = [down](const CEPart& e) { return down ? e.GetGlyphBox().height : e.GetGlyphBox().width; };
+  long long at = 0;
+  long long end = 0;
+  for (std::size_t k = 0; k < elements.size(); ++k) {
+    CEPart& element = *elements[k];
+    if (IsTab(element)) {
+      CEGlyphBox box = element.GetGlyphBox();
+      int& extent = down ? box.height : box.width;
+      extent = GkClampToInt(NextStop(at, static_cast<const CETabChar&>(element).GetTabWidth(), extent) - at);
+      element.SetGlyphBox(box);
+    }
+    const int own = length(element);
+    if (IsOrnament(element)) {
+      const int next = k + 1 < elements.size() ? length(*elements[k + 1]) : 0;
+      place(element, at + (0LL + next - own) / 2, own);
+      continue;
+    }
+    place(element, at, own);
+    at += own;
+    if (k < takingRoom) end = at;
+  }
+  return end;
+}
+
 }  // namespace
 
 struct CEPartContainer::LaidLine {
@@ -259,28 +290,10 @@ void CEPartContainer::LayoutRows(CEFontMetrics& metrics) {
     record.SetX(0);
     record.SetTopY(GkClampToInt(y));
     record.SetBaselineY(GkClampToInt(y + ascent));
-    long long x = 0;
-    long long lineWidth = 0;
-    for (std::size_t k = 0; k < laid.elements.size(); ++k) {
-      CEPart& element = *laid.elements[k];
-      CEGlyphBox box = element.GetGlyphBox();
-      if (IsTab(element)) {
-        const long long stop = NextStop(x, static_cast<const CETabChar&>(element).GetTabWidth(), box.width);
-        // The tab is as wide as the room it makes, so that the line ends
-        // where its elements do.
-        box.width = GkClampToInt(stop - x);
-        element.SetGlyphBox(box);
-      }
-      if (IsOrnament(element)) {
-        const int below = k + 1 < laid.elements.size() ? laid.elements[k + 1]->GetGlyphBox().width : 0;
-        const long long left = x + (0LL + below - box.width) / 2;
-        PlaceOnLine(element, record, {GkClampToInt(left), 0, GkClampToInt(left + box.width), lineHeight});
-        continue;
-      }
-      PlaceOnLine(element, record, {GkClampToInt(x), 0, GkClampToInt(x + box.width), lineHeight});
-      x += box.width;
-      if (k < takingRoom) lineWidth = x;
-    }
+    const auto place = [&](CEPart& element, long long x, int length) {
+      PlaceOnLine(element, record, {GkClampToInt(x), 0, GkClampToInt(x + length), lineHeight});
+    };
+    const long long lineWidth = AlongLine(laid.elements, takingRoom, false, place);
     width = std::max(width, lineWidth);
     height = y + lineHeight;
     y += 0LL + lineHeight + gap;
@@ -319,30 +332,13 @@ void CEPartContainer::LayoutColumns(CEFontMetrics& metrics) {
     record.SetX(GkClampToInt(left));
     record.SetTopY(0);
     record.SetBaselineY(0);
-    long long y = 0;
-    long long columnHeight = 0;
-    for (std::size_t k = 0; k < column.elements.size(); ++k) {
-      CEPart& element = *column.elements[k];
-      CEGlyphBox box = element.GetGlyphBox();
-      if (IsTab(element)) {
-        const long long stop = NextStop(y, static_cast<const CETabChar&>(element).GetTabWidth(), box.height);
-        box.height = GkClampToInt(stop - y);
-        element.SetGlyphBox(box);
-      }
-      // A cell's left edge is the column's centre line, from which the
-      // glyph's x offset (half its thickness) counts.
-      if (IsOrnament(element)) {
-        const int beside = k + 1 < column.elements.size() ? column.elements[k + 1]->GetGlyphBox().height : 0;
-        const long long top = y + (0LL + beside - box.height) / 2;
-        PlaceOnLine(element, record, {centre, GkClampToInt(top), GkClampToInt(0LL + centre + box.width),
-                                      GkClampToInt(top + box.height)});
-        continue;
-      }
-      PlaceOnLine(element, record,
-                  {centre, GkClampToInt(y), GkClampToInt(0LL + centre + box.width), GkClampToInt(y + box.height)});
-      y += box.height;
-      if (k < column.TakingRoom()) columnHeight = y;
-    }
+    // A cell's left edge is the column's centre line, from which the
+    // glyph's x offset (half its thickness) counts.
+    const auto place = [&](CEPart& element, long long y, int length) {
+      PlaceOnLine(element, record, {centre, GkClampToInt(y), GkClampToInt(0LL + centre + element.GetGlyphBox().width),
+                                    GkClampToInt(y + length)});
+    };
+    const long long columnHeight = AlongLine(column.elements, column.TakingRoom(), true, place);
     height = std::max(height, columnHeight);
     right = left - gap;
   }

@@ -73,7 +73,8 @@ TEST_F(CECaretTest, ShiftExtendsTheSelectionAndAnyOtherMoveRemovesIt) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Key(kRight, true));
   EXPECT_EQ(caret.GetSelectionStart(), Child(*formula, 1));
   EXPECT_EQ(caret.GetSelectionEnd(), Child(*formula, 4));
-  EXPECT_EQ(caret.GetSelectedElements(), (std::vector<CEPart*>{Child(*formula, 1), Child(*formula, 2), Child(*formula, 3)}));
+  EXPECT_EQ(caret.GetSelectedElements(),
+            (std::vector<CEPart*>{Child(*formula, 1), Child(*formula, 2), Child(*formula, 3)}));
   EXPECT_EQ(view.selection.size(), 3u);
   EXPECT_EQ(view.selection[2], Child(*formula, 3)->GetGlyphRect());
   EXPECT_TRUE(Key(kHome, true));

@@ -325,7 +325,8 @@ TEST_F(CELayoutTest, DrawingPutsTextAtItsGlyphsAndMarksTheFormula) {
   const int bottom = 2000 + 2 * kHeight - 30;
   const int rise = (2 * kHeight - 60) / 4;
   const int right = 1000 + 3 * kWidth;
-  EXPECT_EQ(mark.points, (std::vector<GkPoint>{{1000, bottom - rise}, {1000, bottom}, {right, bottom}, {right, bottom - rise}}));
+  EXPECT_EQ(mark.points,
+            (std::vector<GkPoint>{{1000, bottom - rise}, {1000, bottom}, {right, bottom}, {right, bottom - rise}}));
 
   surface.Clear();
   formula->DrawEditFrame(surface);
@@ -389,7 +390,8 @@ TEST_F(CELayoutTest, DamagedAndExtremeFormulasLayOutDrawAndHitWithoutFailing) {
   formula->Layout(metrics);
   GkRecordingSurface surface;
   formula->DrawPart(surface);
-  for (const GkPoint p : {GkPoint{0, 0}, GkPoint{INT_MAX, INT_MAX}, GkPoint{INT_MIN, INT_MIN}, GkPoint{INT_MAX - 1, INT_MIN + 10}}) {
+  for (const GkPoint p :
+       {GkPoint{0, 0}, GkPoint{INT_MAX, INT_MAX}, GkPoint{INT_MIN, INT_MIN}, GkPoint{INT_MAX - 1, INT_MIN + 10}}) {
     formula->HitTest(p);
   }
   GkRect children;
