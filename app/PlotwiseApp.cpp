@@ -68,10 +68,8 @@ void PlotwiseApp::ApplySchoolType() {
 }
 
 std::string PlotwiseApp::ChooseSavePath() {
-  std::string path = ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string();
-  // A name without the document extension could not be opened again.
-  if (!path.empty() && !GmDocument::HasDocumentExtension(path)) path += ".qgd";
-  return path;
+  const std::string path = ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string();
+  return path.empty() ? path : GmDocument::WithDocumentExtension(path);
 }
 
 bool PlotwiseApp::CanExit() {

@@ -53,37 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifdef PLOTWISE_FUZZ_REPLAY
 
 #include "FuzzReplay.h"
-#include <vector>
+#include "SampleContents.h"
 
-#include "model/GmGroup.h"
-
-namespace {
-
-std::vector<std::uint8_t> SampleInput() {
+int main(int argc, char** argv) {
   Prepare();
-  std::vector<std::uint8_t> bytes;
-  {
-    GmDocument document;
-    GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
-    auto* group = new GmGroup;
-    group->AddMember(new TestBox);
-    auto* inner = new GmGroup;
-    inner->AddMember(new TestBox);
-    group->AddMember(inner);
-    page.AddObject(new TestBox, false);
-    page.AddObject(group, false);
-    GkMemoryStream stream;
-    GkArchive ar(stream, GkArchive::kStoring);
-    document.Serialize(ar);
-    bytes = stream.Bytes();
-    GmModelManager::GetInstance().ClearModel();
-  }
-  GmModelManager::DestroyInstance();
-  return bytes;
+  return RunFuzzReplay(argc, argv, SampleContents());
 }
-
-}  // namespace
-
-int main(int argc, char** argv) { return RunFuzzReplay(argc, argv, SampleInput()); }
 
 #endif
