@@ -43,9 +43,7 @@ bool PlotwiseApp::ProcessCommandLine(const std::vector<std::string>& files) {
     backgroundPicture_ = file;
     return true;
   }
-  if (document_->OnOpenDocument(file)) RememberRecentFile(file);
-  ApplySchoolType();
-  TellUi();
+  OpenDocument(file);
   return true;
 }
 
@@ -78,8 +76,9 @@ bool PlotwiseApp::CanExit() {
   return done;
 }
 
-bool PlotwiseApp::OpenFile(const std::string& path) {
-  if (!CanExit()) return false;
+bool PlotwiseApp::OpenFile(const std::string& path) { return CanExit() && OpenDocument(path); }
+
+bool PlotwiseApp::OpenDocument(const std::string& path) {
   const bool opened = document_->OnOpenDocument(path);
   if (opened) RememberRecentFile(path);
   ApplySchoolType();

@@ -73,7 +73,7 @@ std::string ScriptRunner::RunLine(const std::string& line) {
   }
   if (verb == "open" || verb == "save") {
     if (argument.empty()) return verb + " needs a file";
-    if (verb == "open") return document.OnOpenDocument(argument) ? std::string() : "cannot open " + argument;
+    if (verb == "open") return app_.OpenDocument(argument) ? std::string() : "cannot open " + argument;
     // As Save As does: a name without the extension could not be opened again.
     const std::string path = GmDocument::WithDocumentExtension(argument);
     return document.OnSaveDocument(path) ? std::string() : "cannot save " + path;

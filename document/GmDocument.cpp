@@ -63,20 +63,26 @@ std::string StorageProblem(GkCompoundFile::ReadStatus status) {
 
 /// Why a save to path did not happen.
 std::string SaveProblem(GkReplaceResult result, const std::string& path) {
-  const std::string shown = "\n" + GkCp932::ToUtf8(path);
+  std::string message;
   switch (result) {
     case GkReplaceResult::kReplaced:
-      return {};
+      return message;
     case GkReplaceResult::kNotRegular:
-      return "保存先が通常のファイルではないため保存できません。" + shown;
+      message = "保存先が通常のファイルではないため保存できません。";
+      break;
     case GkReplaceResult::kReadOnly:
-      return "読み取り専用のため保存できません。" + shown;
+      message = "読み取り専用のため保存できません。";
+      break;
     case GkReplaceResult::kBrokenLink:
-      return "リンク先のファイルが見つからないため保存できません。" + shown;
+      message = "リンク先のファイルが見つからないため保存できません。";
+      break;
     case GkReplaceResult::kFailed:
+      message = "ファイルを保存できませんでした。元のファイルはそのまま残っています。";
       break;
   }
-  return "ファイルを保存できませんでした。元のファイルはそのまま残っています。" + shown;
+  message += '\n';
+  message += GkCp932::ToUtf8(path);
+  return message;
 }
 
 /// The number of a version string: the decimal value after its first three
@@ -155,13 +161,13 @@ bool GmDocument::OnOpenDocument(const std::string& path) {
     Say(problem);
     return false;
   }
-  const GkStorageEntry* contents = file.Find(kContentsStream);
+  GkStorageEntry* contents = file.Find(kContentsStream);
   if (contents == nullptr || contents->isStorage) {
     Say(kWrongFormat);
     return false;
   }
 
-  GkMemoryStream stream(contents->data);
+  GkMemoryStream stream(std::move(contents->data));
   GkArchive ar(stream, GkArchive::kLoading);
   bool ok = false;
   {
@@ -288,7 +294,10 @@ void GmDocument::Serialize(GkArchive& ar) {
 void GmDocument::RefreshPage() {
   const bool wasLoading = loading_;
   loading_ = true;
-  for (GmObject* object : Page().GetObjects()) object->Update();
+  {
+    const GmObjectDatabase::ChangeBatch batch(Page());
+    for (GmObject* object : Page().GetObjects()) object->Update();
+  }
   loading_ = wasLoading;
   GcControllerManager::GetInstance().GetSelection().Clear();
 }

@@ -19,6 +19,7 @@ struct GkStorageEntry {
 
   /// The direct child of that name, or null.
   const GkStorageEntry* Find(const std::string& childName) const;
+  GkStorageEntry* Find(const std::string& childName);
 };
 
 namespace GkCompoundFile {

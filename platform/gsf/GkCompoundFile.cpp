@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -93,12 +94,13 @@ ReadStatus ReadInput(GsfInput* input, GkStorageEntry& entry, std::uint64_t& budg
   const gsf_off_t size = gsf_input_size(input);
   if (size < 0 || static_cast<std::uint64_t>(size) > budget) return ReadStatus::kDamaged;
   budget -= static_cast<std::uint64_t>(size);
-  entry.data.resize(static_cast<std::size_t>(size));
-  std::size_t done = 0;
-  while (done < entry.data.size()) {
-    const std::size_t chunk = std::min<std::size_t>(entry.data.size() - done, 1 << 16);
-    if (gsf_input_read(input, chunk, entry.data.data() + done) == nullptr) return ReadStatus::kTruncated;
-    done += chunk;
+  // Copied once, straight from the library's blocks: never cleared first.
+  entry.data.reserve(static_cast<std::size_t>(size));
+  while (entry.data.size() < static_cast<std::size_t>(size)) {
+    const std::size_t chunk = std::min<std::size_t>(static_cast<std::size_t>(size) - entry.data.size(), 1 << 16);
+    const guint8* block = gsf_input_read(input, chunk, nullptr);
+    if (block == nullptr) return ReadStatus::kTruncated;
+    entry.data.insert(entry.data.end(), block, block + chunk);
   }
   return ReadStatus::kRead;
 }
@@ -122,6 +124,10 @@ bool WriteEntry(GsfOutfile* parent, const GkStorageEntry& entry) {
 const GkStorageEntry* GkStorageEntry::Find(const std::string& childName) const {
   const auto it = std::find_if(children.begin(), children.end(), [&](const GkStorageEntry& c) { return c.name == childName; });
   return it == children.end() ? nullptr : &*it;
+}
+
+GkStorageEntry* GkStorageEntry::Find(const std::string& childName) {
+  return const_cast<GkStorageEntry*>(std::as_const(*this).Find(childName));
 }
 
 namespace GkCompoundFile {

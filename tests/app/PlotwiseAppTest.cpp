@@ -11,6 +11,7 @@
 #include "document/GmDocument.h"
 #include "app/PlotwiseUi.h"
 #include "app/ScriptRunner.h"
+#include "document/DocumentDump.h"
 #include "platform/testing/GkMemoryProfile.h"
 #include "platform/testing/GkRecordingMessageSink.h"
 
@@ -213,6 +214,47 @@ TEST_F(AppTest, DumpsThatCannotBeWrittenFailTheLine) {
   err.str({});
   EXPECT_EQ(runner.Run("dump\n"), 1);
   EXPECT_EQ(err.str(), "line 1: cannot write the standard output\n");
+}
+
+/// A box that counts how often it was brought to the school type.
+class SchoolBox : public TestBox {
+  GK_DECLARE_CLASS()
+
+ public:
+  static constexpr int kKind = 201;
+  SchoolBox() { SetKind(kKind); }
+  void ApplySchoolType() override { ++applied; }
+  int applied = 0;
+};
+const GkClassInfo SchoolBox::kClassInfo{"SchoolBox", 100, &TestBox::kClassInfo, []() -> GkObject* { return new SchoolBox; }};
+
+TEST_F(AppTest, ScriptsAndTheEditorOpenAFileTheSameWay) {
+  GmObjectFactory::RegisterKind(SchoolBox::kKind, SchoolBox::kClassInfo);
+  StartApp();
+  for (int i = 0; i < 2; ++i) {
+    auto* box = new SchoolBox;
+    box->Update();
+    Model().GetDatabase().AddObject(box, false);
+  }
+  ASSERT_TRUE(app->GetDocument().OnSaveDocument(PathOf("school.qgd")));
+  // The page as the user would find it: the JSON face, and how often each
+  // object was brought to the school type.
+  const auto state = [this] {
+    std::ostringstream json;
+    WriteDocumentJson(app->GetDocument(), json);
+    std::string text = json.str();
+    for (GmObject* object : Model().GetDatabase().GetObjects()) text += " " + std::to_string(static_cast<SchoolBox*>(object)->applied);
+    return text + (app->GetDocument().IsModified() ? " modified" : " saved");
+  };
+
+  app->GetDocument().OnNewDocument();
+  ASSERT_EQ(RunScript("open " + PathOf("school.qgd") + "\n"), 0) << err.str();
+  const std::string scripted = state();
+  app->GetDocument().OnNewDocument();
+  ASSERT_TRUE(app->OpenFile(PathOf("school.qgd")));
+  const std::string opened = state();
+  EXPECT_EQ(scripted, opened);
+  EXPECT_NE(opened.find("]}\n 1 1 saved"), std::string::npos) << opened;
 }
 
 }  // namespace
