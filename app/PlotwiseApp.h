@@ -46,6 +46,10 @@ class PlotwiseApp : public AppCommandTarget {
   /// Opens a file after asking about unsaved changes; false when it was
   /// not opened (cancelled or unreadable, and then said so).
   bool OpenFile(const std::string& path);
+  /// Opens a file the one way the editor does once the file is chosen:
+  /// read, remembered among the recent files, brought to the school type
+  /// in force. Asks nothing; false when it could not be read (said so).
+  bool OpenDocument(const std::string& path);
   /// Asks about unsaved changes; true when the program may end.
   bool CanExit();
 

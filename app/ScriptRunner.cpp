@@ -1,7 +1,6 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "document/DocumentDump.h"
@@ -20,6 +19,31 @@ std::string Trim(const std::string& text) {
   if (first == std::string::npos) return {};
   const std::size_t last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+/// Splits a line into its verb and argument. A "#" at the start of a word
+/// starts a comment; an argument in double quotes is taken as written,
+/// blanks and "#" included. Empty result: success, otherwise what is wrong.
+std::string SplitLine(const std::string& line, std::string& verb, std::string& argument) {
+  const std::size_t space = line.find_first_of(" \t");
+  verb = line.substr(0, space);
+  const std::string rest = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
+  if (!rest.empty() && rest[0] == '"') {
+    const std::size_t close = rest.find('"', 1);
+    if (close == std::string::npos) return "a quote is not closed";
+    const std::string after = Trim(rest.substr(close + 1));
+    if (!after.empty() && after[0] != '#') return "unexpected text after the quoted argument";
+    argument = rest.substr(1, close - 1);
+    return {};
+  }
+  std::size_t comment = 0;
+  while ((comment = rest.find('#', comment)) != std::string::npos && comment > 0 && !IsBlank(rest[comment - 1])) {
+    ++comment;
+  }
+  argument = Trim(rest.substr(0, comment));
+  return {};
 }
 
 }  // namespace
@@ -43,9 +67,8 @@ int ScriptRunner::Run(const std::string& script) {
 }
 
 std::string ScriptRunner::RunLine(const std::string& line) {
-  const std::size_t space = line.find_first_of(" \t");
-  const std::string verb = line.substr(0, space);
-  const std::string argument = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
+  std::string verb, argument;
+  if (std::string problem = SplitLine(line, verb, argument); !problem.empty()) return problem;
   GmDocument& document = app_.GetDocument();
 
   if (verb == "new") {
@@ -55,8 +78,10 @@ std::string ScriptRunner::RunLine(const std::string& line) {
   }
   if (verb == "open" || verb == "save") {
     if (argument.empty()) return verb + " needs a file";
-    const bool ok = verb == "open" ? document.OnOpenDocument(argument) : document.OnSaveDocument(argument);
-    return ok ? std::string() : "cannot " + verb + " " + argument;
+    if (verb == "open") return app_.OpenDocument(argument) ? std::string() : "cannot open " + argument;
+    // As Save As does: a name without the extension could not be opened again.
+    const std::string path = GmDocument::WithDocumentExtension(argument);
+    return document.OnSaveDocument(path) ? std::string() : "cannot save " + path;
   }
   if (verb == "command") {
     unsigned id = 0;
@@ -67,14 +92,9 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     return RunCommand(id);
   }
   if (verb == "dump") {
-    if (argument.empty()) {
-      WriteDocumentJson(document, out_);
-      return {};
-    }
-    std::ofstream file(argument);
-    if (!file) return "cannot write " + argument;
-    WriteDocumentJson(document, file);
-    return file ? std::string() : "cannot write " + argument;
+    if (argument.empty()) return WriteDocumentJson(document, out_) ? std::string() : "cannot write the standard output";
+    return WriteDocumentJsonFile(document, argument) == GkReplaceResult::kReplaced ? std::string()
+                                                                                    : "cannot write " + argument;
   }
   ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
   if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;

@@ -5,12 +5,14 @@
 //   # a comment           blank lines and comments are skipped
 //   new                   an empty page
 //   open PATH             open a document
-//   save PATH             save the document as PATH
+//   save PATH             save the document as PATH (".qgd" added when missing)
 //   command ID            a menu, tool-bar or palette command, as if chosen;
 //                         a command the menu would grey out fails the line
 //   dump [PATH]           the page as JSON (as --dump), to PATH or standard output
 //
 // and the verbs that act on the page through the window (ScriptGestures.h).
+// A "#" after a blank starts a comment at the end of any line. A PATH in
+// double quotes may hold blanks and " #": open "a #1.qgd".
 // Each line is one user action: the application is idle after it.
 
 #include <functional>

@@ -41,6 +41,6 @@ class GcSelection : public GmModelEventReceiver {
   void Selecting(GmObject* object);
   void Changed();
 
-  GmGroup group_;
+  GmGroup group_{GmGroup::Membership::kRefers};
   GkEventReceiverList<GcSelectionEventReceiver> receivers_;
 };

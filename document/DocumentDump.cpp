@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
+#include <sstream>
 
 #include "document/GmDocument.h"
 #include "controllers/GcControllerManager.h"
@@ -12,6 +14,7 @@
 #include "model/GmGroup.h"
 #include "model/GmModelManager.h"
 #include "platform/GkCp932.h"
+#include "platform/GkMessage.h"
 #include "views/GvViewManager.h"
 
 namespace {
@@ -106,12 +109,22 @@ void WriteObject(std::ostream& out, GmObject& object) {
 
 }  // namespace
 
-void WriteDocumentJson(const GmDocument& document, std::ostream& out) {
+bool WriteDocumentJson(const GmDocument& document, std::ostream& out) {
   out << "{\"version\":";
   WriteString(out, GkCp932::ToUtf8(document.GetOpenedVersion()));
   out << ",\"items\":" << document.GetItems().size() << ",\"objects\":";
   WriteObjects(out, GmModelManager::GetInstance().GetDatabase().GetObjects());
   out << "}\n";
+  // A write error may show only once the buffered text is handed on.
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+GkReplaceResult WriteDocumentJsonFile(const GmDocument& document, const std::string& path) {
+  std::ostringstream json;
+  WriteDocumentJson(document, json);
+  const std::string text = json.str();
+  return GkReplaceFile(path, [&](std::FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); });
 }
 
 int DumpDocumentFile(const std::string& path, std::ostream& out) {
@@ -119,8 +132,11 @@ int DumpDocumentFile(const std::string& path, std::ostream& out) {
   {
     GmDocument document;
     if (document.OnOpenDocument(path)) {
-      WriteDocumentJson(document, out);
-      code = 0;
+      if (WriteDocumentJson(document, out)) {
+        code = 0;
+      } else {
+        ShowMessage(GkCp932::FromUtf8("出力を書き込めませんでした。").bytes);
+      }
     }
   }
   GcControllerManager::DestroyInstance();

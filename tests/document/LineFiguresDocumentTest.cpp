@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "../common/RoutingTestKit.h"
@@ -17,6 +19,14 @@
 #include "platform/testing/GkRecordingMessageSink.h"
 
 namespace {
+
+/// The storage tree of a saved file.
+bool ReadStorageFile(const std::string& path, GkStorageEntry& root) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  return GkCompoundFile::Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), root) ==
+         GkCompoundFile::ReadStatus::kRead;
+}
 
 class LineFiguresDocumentTest : public RoutingTest {
  protected:
@@ -130,9 +140,8 @@ TEST_F(LineFiguresDocumentTest, ReopenedCurvesKeepTheirKindAndSavingThemAgainCha
   EXPECT_EQ(readBezier->GetCurveKind(), GmSplineCurve::kBezier);
 
   GkStorageEntry first, second;
-  std::string error;
-  ASSERT_TRUE(GkCompoundFile::Read(PathOf("first.qgd"), first, error)) << error;
-  ASSERT_TRUE(GkCompoundFile::Read(PathOf("second.qgd"), second, error)) << error;
+  ASSERT_TRUE(ReadStorageFile(PathOf("first.qgd"), first));
+  ASSERT_TRUE(ReadStorageFile(PathOf("second.qgd"), second));
   EXPECT_EQ(first.Find(GmDocument::kContentsStream)->data, second.Find(GmDocument::kContentsStream)->data);
 }
 
