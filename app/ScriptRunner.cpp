@@ -10,10 +10,22 @@
 #include "app/PlotwiseApp.h"
 #include "app/ScriptGestures.h"
 #include "app/ScriptWindow.h"
+#include "controllers/GcControllerManager.h"
+#include "controllers/GcDrawGuidanceAttribute.h"
 #include "platform/GkCmdUI.h"
 #include "views/GvViewManager.h"
 
 namespace {
+
+/// The active tool as "tool KIND", with "step N of M" when it counts steps.
+std::string ActiveToolState() {
+  GcControllerManager& tools = GcControllerManager::GetInstance();
+  std::string state = "tool " + std::to_string(tools.GetActiveKind());
+  if (const auto* steps = dynamic_cast<const GcDrawGuidanceAttribute*>(tools.GetActiveController())) {
+    state += " step " + std::to_string(steps->GetCurrentStep()) + " of " + std::to_string(steps->GetStepCount());
+  }
+  return state;
+}
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
@@ -75,6 +87,11 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     if (!file) return "cannot write " + argument;
     WriteDocumentJson(document, file);
     return file ? std::string() : "cannot write " + argument;
+  }
+  if (verb == "tool") {
+    if (!argument.empty()) return "tool takes no argument";
+    out_ << ActiveToolState() << "\n";
+    return {};
   }
   ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
   if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;
