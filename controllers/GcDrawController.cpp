@@ -120,10 +120,16 @@ void GcDrawController::MakePrototype() {
   Selection().Select(prototype_);
 }
 
-GkSurface* GcDrawController::FollowPointer(GkPoint p, GkSurface* surface, std::unique_ptr<GkSurface>& fresh) {
-  if (surface == nullptr || !AutoScroll(p, *surface)) return surface;
-  fresh = ActiveViewSurface();
-  return fresh != nullptr ? fresh.get() : surface;
+void GcDrawController::MoveDraggedPoint(GkPoint pointer, GkPoint& point, GkPoint value, GkSurface* surface) {
+  HideFeedback(surface);
+  std::unique_ptr<GkSurface> scrolled;
+  // The surface was prepared for the view as it was before scrolling.
+  if (surface != nullptr && AutoScroll(pointer, *surface)) {
+    scrolled = ActiveViewSurface();
+    surface = scrolled.get();
+  }
+  point = value;
+  ShowFeedback(surface);
 }
 
 GkPoint GcDrawController::ConstrainDirection(GkPoint anchor, GkPoint p, UINT flags) {

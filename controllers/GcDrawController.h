@@ -116,10 +116,10 @@ class GcDrawController : public GcGeneralController,
   /// recording, then makes and selects a fresh one; false without one.
   bool CommitPrototype();
 
-  /// Scrolls the view when p lies outside it (AutoScroll) and answers the
-  /// surface to draw on next: surface, or after a scroll a fresh one of
-  /// the active view, kept in fresh.
-  GkSurface* FollowPointer(GkPoint p, GkSurface* surface, std::unique_ptr<GkSurface>& fresh);
+  /// One step of a drag: hides the feedback, scrolls the view when the
+  /// pointer has left it (AutoScroll), sets point to value and shows the
+  /// feedback again (on a fresh surface when the view scrolled).
+  void MoveDraggedPoint(GkPoint pointer, GkPoint& point, GkPoint value, GkSurface* surface);
 
   /// p, or with Shift in flags p turned about anchor to the nearest of the
   /// eight 45-degree directions at the same distance.

@@ -25,12 +25,7 @@ void GcDrawLineController::OnBeginDrag(int x, int y, UINT /*flags*/, GkSurface* 
 }
 
 void GcDrawLineController::OnDrag(int x, int y, UINT flags, GkSurface* surface) {
-  if (!dragging_) return;
-  HideFeedback(surface);
-  std::unique_ptr<GkSurface> scrolled;
-  surface = FollowPointer({x, y}, surface, scrolled);
-  dragEnd_ = ConstrainDirection(dragStart_, {x, y}, flags);
-  ShowFeedback(surface);
+  if (dragging_) MoveDraggedPoint({x, y}, dragEnd_, ConstrainDirection(dragStart_, {x, y}, flags), surface);
 }
 
 void GcDrawLineController::OnEndDrag(int x, int y, UINT flags, GkSurface* surface) {

@@ -38,12 +38,7 @@ void GcDrawProtractorController::OnBeginDrag(int x, int y, UINT /*flags*/, GkSur
 }
 
 void GcDrawProtractorController::OnDrag(int x, int y, UINT flags, GkSurface* surface) {
-  if (phase_ != Phase::kBase) return;
-  HideFeedback(surface);
-  std::unique_ptr<GkSurface> scrolled;
-  surface = FollowPointer({x, y}, surface, scrolled);
-  baseEnd_ = ConstrainDirection(corner_, {x, y}, flags);
-  ShowFeedback(surface);
+  if (phase_ == Phase::kBase) MoveDraggedPoint({x, y}, baseEnd_, ConstrainDirection(corner_, {x, y}, flags), surface);
 }
 
 void GcDrawProtractorController::OnEndDrag(int x, int y, UINT flags, GkSurface* surface) {

@@ -4,59 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "../common/QtApplication.h"
-#include "../common/RoutingTestKit.h"
-#include "app/PlotwiseApp.h"
-#include "app/ScriptRunner.h"
+#include "ScriptedWindowTest.h"
 #include "figures/GmLine.h"
 #include "figures/GmPolyline.h"
 #include "figures/GmSplineCurve.h"
 #include "model/GmObjectDatabase.h"
-#include "platform/testing/GkMemoryProfile.h"
-#include "platform/testing/GkRecordingMessageSink.h"
-#include "ui/GvPageWidget.h"
-#include "ui/MainWindow.h"
-#include "ui/ScriptMainWindow.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Points = std::vector<GkPoint>;
 
-class LineToolScriptTest : public RoutingTest {
+class LineToolScriptTest : public ScriptedWindowTest {
  protected:
-  static void SetUpTestSuite() { EnsureQtApplication<QApplication>(); }
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("line-tools-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    app = std::make_unique<PlotwiseApp>(profile, dir.string());
-    window = std::make_unique<ScriptMainWindow>(*app, profile);
-    app->Start();
-  }
-  void TearDown() override {
-    window.reset();
-    app->Exit();
-    app.reset();
-    fs::remove_all(dir);
-    RoutingTest::TearDown();
-  }
-  /// Runs a script; "" when it succeeded, else what it reported. What it
-  /// printed is kept in printed.
-  std::string Run(const std::string& script) {
-    std::ostringstream out, err;
-    ScriptRunner runner(*app, out, err);
-    runner.SetWindow(window.get());
-    runner.Run(script);
-    printed = out.str();
-    return err.str();
-  }
-  std::string PathOf(const std::string& name) const { return (dir / name).string(); }
   static std::string Read(const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -72,24 +34,16 @@ class LineToolScriptTest : public RoutingTest {
     object->GetVertices(points);
     return points;
   }
-  GvPageWidget& View() { return *window->Window().GetPageView(); }
   /// The window as shown, and as shown after its whole client area was
   /// painted afresh.
   std::pair<QImage, QImage> ShownAndRepainted() {
     const std::string shown = PathOf("shown.png");
     const std::string repainted = PathOf("repainted.png");
     EXPECT_EQ(Run("grab " + shown + "\n"), "");
-    View().Invalidate(View().GetClientDeviceRect());
+    PageView().Invalidate(PageView().GetClientDeviceRect());
     EXPECT_EQ(Run("grab " + repainted + "\n"), "");
     return {QImage(QString::fromStdString(shown)), QImage(QString::fromStdString(repainted))};
   }
-
-  fs::path dir;
-  GkMemoryProfile profile;
-  GkRecordingMessageSink messages;
-  std::unique_ptr<PlotwiseApp> app;
-  std::unique_ptr<ScriptMainWindow> window;
-  std::string printed;
 };
 
 TEST_F(LineToolScriptTest, TheFreeLineToolDrawsTheDraggedLineStaysActiveAndUndoEmptiesThePage) {

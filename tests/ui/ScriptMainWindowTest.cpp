@@ -13,6 +13,7 @@
 #include "../common/QtApplication.h"
 #include "../common/RoutingTestKit.h"
 #include "../common/TestFigures.h"
+#include "ScriptedWindowTest.h"
 #include "app/PlotwiseApp.h"
 #include "app/ScriptRunner.h"
 #include "model/GmObjectDatabase.h"
@@ -53,39 +54,21 @@ class InputLog : public MouseLog, public GvKeyEventReceiver {
   EventLog& log_;
 };
 
-/// The application with its scripted main window, and a listener in the
-/// place of the active tool.
-class ScriptWindowTest : public RoutingTest {
+/// The scripted window with a listener in the place of the active tool.
+class ScriptWindowTest : public ScriptedWindowTest {
  protected:
-  static void SetUpTestSuite() { EnsureQtApplication<QApplication>(); }
   void SetUp() override {
     RegisterTestFigures();
-    dir = fs::path(::testing::TempDir()) / ("script-window-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    app = std::make_unique<PlotwiseApp>(profile, dir.string());
-    window = std::make_unique<ScriptMainWindow>(*app, profile);
-    app->Start();
+    ScriptedWindowTest::SetUp();
     Views().AddMouseReceiver(&input);
     Views().AddKeyReceiver(&input);
   }
   void TearDown() override {
     Views().RemoveMouseReceiver(&input);
     Views().RemoveKeyReceiver(&input);
-    window.reset();
-    app->Exit();
-    app.reset();
-    fs::remove_all(dir);
-    RoutingTest::TearDown();
+    ScriptedWindowTest::TearDown();
   }
-  /// Runs a script; "" when it succeeded, else what it reported.
-  std::string Run(const std::string& script) {
-    std::ostringstream out, err;
-    ScriptRunner runner(*app, out, err);
-    runner.SetWindow(window.get());
-    runner.Run(script);
-    return err.str();
-  }
-  GvPageWidget& Page() { return *window->Window().GetPageView(); }
+  GvPageWidget& Page() { return PageView(); }
   /// The log without the pointer's moves.
   EventLog Gestures() const {
     EventLog kept;
@@ -95,11 +78,6 @@ class ScriptWindowTest : public RoutingTest {
     return kept;
   }
 
-  fs::path dir;
-  GkMemoryProfile profile;
-  GkRecordingMessageSink messages;
-  std::unique_ptr<PlotwiseApp> app;
-  std::unique_ptr<ScriptMainWindow> window;
   InputLog input{log};
 };
 
