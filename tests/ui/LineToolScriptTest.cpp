@@ -63,6 +63,18 @@ TEST_F(LineToolScriptTest, TheFreeLineToolDrawsTheDraggedLineStaysActiveAndUndoE
   EXPECT_EQ(PointsOf(Page()[0]), (Points{{1000, 1000}, {2004, 1000}}));
 }
 
+TEST_F(LineToolScriptTest, ADragPastTheWindowScrollsItAndTheLineEndsWhereReleased) {
+  // At 500% the drag is wider than the window: the window scrolls after
+  // the pointer, and every point still arrives where the script put it.
+  EXPECT_EQ(Run("zoom 500\ncommand 32775\ndrag 1000 1000 9000 1400\n"), "");
+  ASSERT_EQ(Page().size(), 1u);
+  EXPECT_EQ(PointsOf(Page()[0]), (Points{{1000, 1000}, {9000, 1400}}));
+  const GkPoint scrolled = PageView().GetPageMapping().DPtoLP(GkPoint{0, 0});
+  EXPECT_GT(scrolled.x, 1000);  // the start has gone out of view on the left
+  auto [shown, repainted] = ShownAndRepainted();
+  EXPECT_EQ(shown, repainted);
+}
+
 TEST_F(LineToolScriptTest, PolylinesAndCurvesAreClickedAndEndedByADoubleClick) {
   EXPECT_EQ(Run("command 32828\n"
                 "click 1000 1000\n"
