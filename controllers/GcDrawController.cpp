@@ -26,6 +26,8 @@ std::unique_ptr<GkSurface> ActiveViewSurface() {
 GcDrawController::GcDrawController(const Tool& tool)
     : tool_(tool), fixStart_(defaultFixStart_), fixLength_(defaultFixLength_) {}
 
+GcDrawController::~GcDrawController() { delete prototype_; }
+
 void GcDrawController::Activate() {
   GcGeneralController::Activate();
   SetStatusPromptId(static_cast<int>(tool_.command));

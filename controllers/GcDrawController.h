@@ -52,6 +52,9 @@ class GcDrawController : public GcGeneralController,
   static void SetDefaultFixStart(bool on) { defaultFixStart_ = on; }
   static void SetDefaultFixLength(bool on) { defaultFixLength_ = on; }
 
+  /// A prototype still held (the tool was never deactivated) goes with it.
+  ~GcDrawController() override;
+
   /// Offers the tool commands, starts at step 1, joins the view, mouse and
   /// guidance-step listeners, and makes and selects a prototype.
   void Activate() override;
