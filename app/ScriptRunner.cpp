@@ -65,6 +65,11 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     document.OnNewDocument();
     return {};
   }
+  if (verb == "tool") {
+    if (!argument.empty()) return "tool takes no argument";
+    out_ << ActiveToolState() << "\n";
+    return {};
+  }
   if (verb == "open" || verb == "save") {
     if (argument.empty()) return verb + " needs a file";
     const bool ok = verb == "open" ? document.OnOpenDocument(argument) : document.OnSaveDocument(argument);
@@ -87,11 +92,6 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     if (!file) return "cannot write " + argument;
     WriteDocumentJson(document, file);
     return file ? std::string() : "cannot write " + argument;
-  }
-  if (verb == "tool") {
-    if (!argument.empty()) return "tool takes no argument";
-    out_ << ActiveToolState() << "\n";
-    return {};
   }
   ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
   if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;

@@ -7,22 +7,25 @@
 #include <QImage>
 #include <fstream>
 
-#include "ScriptedWindowTest.h"
+#include "ScriptTestKit.h"
 #include "figures/GmLine.h"
 #include "figures/GmPolyline.h"
 #include "figures/GmSplineCurve.h"
 #include "model/GmObjectDatabase.h"
+#include "ui/GvPageWidget.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
 using Points = std::vector<GkPoint>;
 
-class LineToolScriptTest : public ScriptedWindowTest {
+class LineToolScriptTest : public ScriptAppTest {
  protected:
   static std::string Read(const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  GvPageWidget& PageView() { return *window->Window().GetPageView(); }
   static std::vector<GmObject*> Page() { return Model().GetDatabase().GetObjects(); }
   static Points PointsOf(GmObject* object) {
     Points points;
@@ -48,14 +51,14 @@ class LineToolScriptTest : public ScriptedWindowTest {
 
 TEST_F(LineToolScriptTest, TheFreeLineToolDrawsTheDraggedLineStaysActiveAndUndoEmptiesThePage) {
   EXPECT_EQ(Run("command 32775\nzoom 150\ndrag 2000 3000 8000 6000\ntool\n"), "");
-  EXPECT_EQ(printed, "tool 25 step 1 of 2\n");
+  EXPECT_EQ(output, "tool 25 step 1 of 2\n");
   ASSERT_EQ(Page().size(), 1u);
   ASSERT_NE(dynamic_cast<GmLine*>(Page()[0]), nullptr);
   EXPECT_EQ(PointsOf(Page()[0]), (Points{{2000, 3000}, {8000, 6000}}));
 
   EXPECT_EQ(Run("command 57643\ntool\n"), "");
   EXPECT_TRUE(Page().empty());
-  EXPECT_EQ(printed, "tool 25 step 1 of 2\n");
+  EXPECT_EQ(output, "tool 25 step 1 of 2\n");
 
   // Shift keeps the length and turns the line to the nearest 45 degrees.
   EXPECT_EQ(Run("drag 1000 1000 2000 1100 shift\n"), "");
@@ -93,7 +96,7 @@ TEST_F(LineToolScriptTest, PolylinesAndCurvesAreClickedAndEndedByADoubleClick) {
                 "dblclick 4000 8000\n"
                 "tool\n"),
             "");
-  EXPECT_EQ(printed, "tool 30 step 1 of 2\n");
+  EXPECT_EQ(output, "tool 30 step 1 of 2\n");
   ASSERT_EQ(Page().size(), 3u);
   ASSERT_NE(dynamic_cast<GmPolyline*>(Page()[0]), nullptr);
   EXPECT_EQ(PointsOf(Page()[0]), (Points{{1000, 1000}, {3002, 1000}, {4000, 3000}}));

@@ -2,24 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QProcess>
 #include <QScrollBar>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "../common/QtApplication.h"
-#include "../common/RoutingTestKit.h"
-#include "../common/TestFigures.h"
-#include "ScriptedWindowTest.h"
-#include "app/PlotwiseApp.h"
-#include "app/ScriptRunner.h"
+#include "ScriptTestKit.h"
 #include "model/GmObjectDatabase.h"
 #include "platform/GkInput.h"
-#include "platform/testing/GkMemoryProfile.h"
-#include "platform/testing/GkRecordingMessageSink.h"
 #include "ui/GvPageWidget.h"
 #include "ui/MainWindow.h"
 #include "views/GvKeyEventReceiver.h"
@@ -54,21 +42,21 @@ class InputLog : public MouseLog, public GvKeyEventReceiver {
   EventLog& log_;
 };
 
-/// The scripted window with a listener in the place of the active tool.
-class ScriptWindowTest : public ScriptedWindowTest {
+/// The application with its scripted main window, and a listener in the
+/// place of the active tool.
+class ScriptWindowTest : public ScriptAppTest {
  protected:
   void SetUp() override {
-    RegisterTestFigures();
-    ScriptedWindowTest::SetUp();
+    ScriptAppTest::SetUp();
     Views().AddMouseReceiver(&input);
     Views().AddKeyReceiver(&input);
   }
   void TearDown() override {
     Views().RemoveMouseReceiver(&input);
     Views().RemoveKeyReceiver(&input);
-    ScriptedWindowTest::TearDown();
+    ScriptAppTest::TearDown();
   }
-  GvPageWidget& Page() { return PageView(); }
+  GvPageWidget& Page() { return *window->Window().GetPageView(); }
   /// The log without the pointer's moves.
   EventLog Gestures() const {
     EventLog kept;
@@ -180,27 +168,6 @@ TEST_F(ScriptWindowTest, GrabSavesTheWindowAsTheUserSeesIt) {
   EXPECT_EQ(at(119, 180), 0x000000u);
   EXPECT_EQ(at(180, 180), 0xFFFFFFu);
   EXPECT_EQ(Run("grab /nonexistent/dir/page.png\n"), "line 1: cannot write /nonexistent/dir/page.png\n");
-}
-
-/// Runs the program on a script in dir, with its own profile there.
-struct ProgramRun {
-  int exitCode;
-  std::string out, err;
-};
-
-ProgramRun RunProgram(const fs::path& dir, const std::string& script) {
-  const fs::path file = dir / "script.txt";
-  std::ofstream(file) << script;
-  QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("HOME", QString::fromStdString(dir.string()));
-  environment.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
-  environment.remove("QT_QPA_PLATFORM");  // the program chooses the offscreen one itself
-  program.setProcessEnvironment(environment);
-  program.start(PLOTWISE_PROGRAM, {"--script", QString::fromStdString(file.string())});
-  EXPECT_TRUE(program.waitForFinished(60000));
-  return {program.exitCode(), program.readAllStandardOutput().toStdString(),
-          program.readAllStandardError().toStdString()};
 }
 
 TEST(ScriptProgram, RunsAScriptOnTheHiddenWindowAndKeepsTheSettingsForTheNextRun) {
