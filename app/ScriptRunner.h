@@ -4,13 +4,13 @@
 //
 //   # a comment           blank lines and comments are skipped
 //   new                   an empty page
+//   tool                  prints the active tool: "tool KIND", and "step N of M"
+//                         for a tool that counts its steps
 //   open PATH             open a document
 //   save PATH             save the document as PATH
 //   command ID            a menu, tool-bar or palette command, as if chosen;
 //                         a command the menu would grey out fails the line
 //   dump [PATH]           the page as JSON (as --dump), to PATH or standard output
-//   tool                  prints the active tool: "tool KIND", and "step N of M"
-//                         for a tool that counts its steps
 //
 // and the verbs that act on the page through the window (ScriptGestures.h).
 // Each line is one user action: the application is idle after it.
