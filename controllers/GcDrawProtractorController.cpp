@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "figures/GmLine.h"
-#include "formula/CEFaces.h"
+#include "platform/GkFaces.h"
 #include "model/GmObjectKind.h"
 #include "platform/GkNumeric.h"
 #include "platform/GkSurface.h"
@@ -104,7 +104,7 @@ void GcDrawProtractorController::DrawFeedback(GkSurface& surface) {
   GkLogFont font;
   font.lfHeight = -surface.DPtoLP(GkSize{0, kTextPixels}).cy;
   font.lfCharSet = 128;
-  font.SetFaceName(CEFaces::kPGothic);
+  font.SetFaceName(GkFaces::kPGothic);
   surface.SelectFont(font);
   const GkSize offset = surface.DPtoLP(GkSize{kTextOffsetPixels, kTextOffsetPixels});
   surface.TextOut({pointer_.x + offset.cx, pointer_.y + offset.cy}, AngleText(ShownAngle(corner_, baseEnd_, pointer_)));
