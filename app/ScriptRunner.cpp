@@ -9,10 +9,22 @@
 #include "app/PlotwiseApp.h"
 #include "app/ScriptGestures.h"
 #include "app/ScriptWindow.h"
+#include "controllers/GcControllerManager.h"
+#include "controllers/GcDrawGuidanceAttribute.h"
 #include "platform/GkCmdUI.h"
 #include "views/GvViewManager.h"
 
 namespace {
+
+/// The active tool as "tool KIND", with "step N of M" when it counts steps.
+std::string ActiveToolState() {
+  GcControllerManager& tools = GcControllerManager::GetInstance();
+  std::string state = "tool " + std::to_string(tools.GetActiveKind());
+  if (const auto* steps = dynamic_cast<const GcDrawGuidanceAttribute*>(tools.GetActiveController())) {
+    state += " step " + std::to_string(steps->GetCurrentStep()) + " of " + std::to_string(steps->GetStepCount());
+  }
+  return state;
+}
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
@@ -74,6 +86,11 @@ std::string ScriptRunner::RunLine(const std::string& line) {
   if (verb == "new") {
     if (!argument.empty()) return "new takes no argument";
     document.OnNewDocument();
+    return {};
+  }
+  if (verb == "tool") {
+    if (!argument.empty()) return "tool takes no argument";
+    out_ << ActiveToolState() << "\n";
     return {};
   }
   if (verb == "open" || verb == "save") {

@@ -4,6 +4,8 @@
 //
 //   # a comment           blank lines and comments are skipped
 //   new                   an empty page
+//   tool                  prints the active tool: "tool KIND", and "step N of M"
+//                         for a tool that counts its steps
 //   open PATH             open a document
 //   save PATH             save the document as PATH (".qgd" added when missing)
 //   command ID            a menu, tool-bar or palette command, as if chosen;

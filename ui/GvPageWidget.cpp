@@ -115,6 +115,13 @@ void GvPageWidget::PageStep(QScrollBar& bar, int action) {
   bar.setSliderPosition(bar.value() + (action == QAbstractSlider::SliderPageStepAdd ? step : -step));
 }
 
+bool GvPageWidget::ScrollBy(GkSize device) {
+  const GkPoint before = GetScrollPosition();
+  horizontalScrollBar()->setValue(before.x + device.cx);
+  verticalScrollBar()->setValue(before.y + device.cy);
+  return GetScrollPosition() != before;
+}
+
 void GvPageWidget::EnsureVisible(const GkRect& page) {
   GkRect device = ToDevice(page);
   const QSize client = viewport()->size();

@@ -61,6 +61,7 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   // GvView
   GkMapping GetPageMapping() const override { return scale_.GetScreenMapping(GetScrollPosition()); }
   GkBackGroundGrid* GetGrid() override { return &grid_; }
+  GkSize GetScrollLine() const override { return scale_.GetDeviceLine(); }
   float GetZoom() const override { return scale_.GetZoom(); }
   /// Brought into 30%..500%; the scroll sizes follow, and the whole client
   /// area is painted again when the zoom changed.

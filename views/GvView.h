@@ -19,6 +19,11 @@ class GvView : public GmHitTestView {
   virtual std::unique_ptr<GkSurface> CreateClientSurface() = 0;
   /// Asks for a repaint of a device rectangle.
   virtual void Invalidate(const GkRect& device) = 0;
+  /// One scroll line in device pixels; zero for a view that cannot scroll.
+  virtual GkSize GetScrollLine() const { return {}; }
+  /// Scrolls by a distance in device pixels, kept within the scroll range;
+  /// true when the view moved.
+  virtual bool ScrollBy(GkSize /*device*/) { return false; }
   /// The background grid, or null for a view without one.
   virtual GkBackGroundGrid* GetGrid() { return nullptr; }
   /// The small embedded view that shows a single object.

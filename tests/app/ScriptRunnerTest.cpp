@@ -69,19 +69,27 @@ class ScriptRunnerTest : public RoutingTest {
     runner.SetWindow(window);
     const int code = runner.Run(script);
     EXPECT_EQ(code == 0, err.str().empty()) << script;
+    printed = out.str();
     return err.str();
   }
 
   GkMemoryProfile profile;
   GkRecordingMessageSink messages;
   std::unique_ptr<PlotwiseApp> app;
+  std::string printed;  // what the last run printed
 };
 
 TEST_F(ScriptRunnerTest, CommandsRunOnlyWhenTheMenuWouldOfferThem) {
   EXPECT_EQ(Run("command 57643\n"), "line 1: command 57643 is disabled\n");  // nothing to undo
-  EXPECT_EQ(Run("command 32775\n"), "line 1: command 32775 is disabled\n");  // no line tool yet
+  EXPECT_EQ(Run("command 32860\n"), "line 1: command 32860 is disabled\n");  // no spray tool yet
   EXPECT_EQ(Run("command 99999\n"), "line 1: command 99999 is disabled\n");  // nobody's command
   EXPECT_EQ(Run("command 33013\ncommand 57600\n"), "");
+}
+
+TEST_F(ScriptRunnerTest, ToolPrintsTheActiveToolAndItsStep) {
+  EXPECT_EQ(Run("tool\ncommand 32858\ntool\ncommand 32858\ntool\n"), "");
+  EXPECT_EQ(printed, "tool 1\ntool 31 step 1 of 3\ntool 1\n");
+  EXPECT_EQ(Run("tool 25\n"), "line 1: tool takes no argument\n");
 }
 
 TEST_F(ScriptRunnerTest, PageVerbsGoToTheWindowWithTheirPointsAndKeys) {
