@@ -11,6 +11,7 @@
 #include "app/ScriptGestures.h"
 #include "app/ScriptWindow.h"
 #include "platform/GkCmdUI.h"
+#include "platform/GkSystemClipboard.h"
 #include "views/GvViewManager.h"
 
 namespace {
@@ -76,9 +77,28 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     WriteDocumentJson(document, file);
     return file ? std::string() : "cannot write " + argument;
   }
+  if (verb == "clipboard") return ClipboardLine(argument);
   ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
   if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;
   return "unknown command \"" + verb + "\"";
+}
+
+std::string ScriptRunner::ClipboardLine(const std::string& argument) {
+  const GkSystemClipboard* clipboard = GkSystemClipboard::Installed();
+  if (clipboard == nullptr) return "clipboard needs the system clipboard";
+  if (argument.empty()) {
+    for (const std::string& format : clipboard->GetFormats()) out_ << format << "\n";
+    return {};
+  }
+  const std::size_t space = argument.find_first_of(" \t");
+  if (space == std::string::npos) return "clipboard takes FORMAT PATH, or nothing";
+  const std::string format = argument.substr(0, space);
+  const std::string path = Trim(argument.substr(space + 1));
+  const std::optional<std::vector<std::uint8_t>> data = clipboard->GetData(format);
+  if (!data) return "the clipboard holds no " + format;
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(data->size()));
+  return file ? std::string() : "cannot write " + path;
 }
 
 std::string ScriptRunner::RunCommand(UINT id) {

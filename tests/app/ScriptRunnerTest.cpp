@@ -34,6 +34,7 @@ class FakeScriptWindow : public ScriptWindow {
     log_.push_back("Grab " + path);
     return path != "/nowhere.png";
   }
+  void Wait(int milliseconds) override { log_.push_back("Wait " + std::to_string(milliseconds)); }
   bool RouteCommand(UINT id) override {
     log_.push_back("Command " + std::to_string(id));
     return true;
