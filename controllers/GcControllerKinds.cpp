@@ -5,7 +5,9 @@
 #include "controllers/GcControllerManager.h"
 #include "controllers/GcControllerTable.h"
 #include "controllers/GcNeutralController.h"
+#include "controllers/GcRotateController.h"
 
 void RegisterControllerKinds(GcControllerTable& table) {
   table.SetCreator(kControllerNeutral, [] { return std::make_unique<GcNeutralController>(); });
+  table.SetCreator(kControllerRotate, [] { return std::make_unique<GcRotateController>(); });
 }

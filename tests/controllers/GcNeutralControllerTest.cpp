@@ -234,10 +234,16 @@ TEST_F(NeutralTest, HandlesScaleAboutTheOppositeSideAndShiftKeepsTheProportions)
   EXPECT_EQ(Lines(), before);
 }
 
-TEST_F(NeutralTest, CornersTurnTheFigureInRotationModeAndShiftStepsBy45Degrees) {
+TEST_F(NeutralTest, CornersTurnTheFigureWithFreeRotationAndShiftStepsBy45Degrees) {
   GmLine* line = Line(3000, 4000, 5000, 4000);
+  Page().TakeSnapshot();  // an earlier action's undo step
   Click({4000, 4000});
-  Trackers().SetRotationMode(true);
+  ASSERT_TRUE(Command(kCmdRotateFree));
+  EXPECT_TRUE(Trackers().IsRotationMode());
+  ASSERT_TRUE(Command(kCmdUndo));  // choosing the tool took no undo step of its own
+  EXPECT_TRUE(Trackers().IsRotationMode());
+  line = dynamic_cast<GmLine*>(Page().GetObjects()[0]);
+  Click({4000, 4000});
   const GkRect bounds = line->GetBounds();
   const GkPoint centre = bounds.CenterPoint();
   const GkPoint corner = bounds.TopLeft();
@@ -254,7 +260,10 @@ TEST_F(NeutralTest, CornersTurnTheFigureInRotationModeAndShiftStepsBy45Degrees) 
   const double half = 1000.0 * std::sqrt(0.5);
   EXPECT_NEAR(p2.x, centre.x + half, 2);
   EXPECT_NEAR(p2.y, centre.y - half, 2);
-  Trackers().SetRotationMode(false);
+  // The tool stays until another command; leaving it ends rotation mode.
+  EXPECT_EQ(Controllers().GetActiveKind(), kControllerRotate);
+  ASSERT_TRUE(Command(kCmdEndDrawing));
+  EXPECT_FALSE(Trackers().IsRotationMode());
 }
 
 TEST_F(NeutralTest, HeldArrowKeysNudgeFasterAndAReleaseStartsAgain) {
