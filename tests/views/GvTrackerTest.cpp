@@ -7,6 +7,7 @@
 #include "../common/TestObject.h"
 #include "../common/ViewTestKit.h"
 #include "views/GkBackGroundGrid.h"
+#include "views/GvVertexTracker.h"
 
 namespace {
 
@@ -257,6 +258,23 @@ TEST_F(TrackerTest, PreviousValuesAreTheConstrainedOnesLastDrawn) {
   EXPECT_FLOAT_EQ(follower.GetScaleX(), 1.25f);
   EXPECT_FLOAT_EQ(follower.GetScaleY(), 1.2f);
   EXPECT_EQ(follower.GetAnchor(), (GkPoint{5000, 5000}));
+}
+
+TEST_F(ViewTest, TheVertexMarkIsFourPixelsAroundItsPointAtTheViewsZoom) {
+  FakeView view;  // ten units a pixel
+  Views().SetActiveView(&view);
+  GvVertexTracker mark;
+  mark.SetPosition(3000, 2000);
+  EXPECT_EQ(mark.GetHandleRect(), (GkRect{2960, 1960, 3040, 2040}));
+  EXPECT_TRUE(mark.HitTest(2960, 2039));
+  EXPECT_FALSE(mark.HitTest(3040, 2000));
+  EXPECT_TRUE(Model().GetDatabase().GetObjects().empty());  // never on the page
+  view.invalidated.clear();
+  mark.Invalidate();
+  EXPECT_EQ(view.invalidated, (std::vector<GkRect>{{295, 195, 305, 205}}));
+  view.mapping = GkMapping::ForPage(96, 1.5);
+  EXPECT_EQ(mark.GetHandleRect(), (GkRect{2929, 1929, 3071, 2071}));
+  Views().SetActiveView(nullptr);
 }
 
 }  // namespace
