@@ -18,6 +18,7 @@
 #include "platform/GkArchive.h"
 #include "platform/testing/GkFakeInputDevices.h"
 #include "platform/testing/GkMemoryClipboard.h"
+#include "views/GkBackGroundGrid.h"
 #include "views/GvTracker.h"
 #include "views/GvTrackerManager.h"
 
@@ -158,6 +159,31 @@ TEST_F(NeutralTest, ClickingPicksShiftTogglesAndEmptyPaperClears) {
   Click({8000, 8000});
   EXPECT_TRUE(Selected().empty());
   EXPECT_TRUE(Trackers().GetTrackers().empty());
+}
+
+TEST_F(NeutralTest, PickingUsesWhereThePointerIsNotWhereAltWouldSnapIt) {
+  GmLine* line = Line(1450, 1450, 3450, 1450);
+  view.GetGrid()->SetVisible(true);  // Alt aligns to every 10 mm
+  keys.Press(VK_MENU);
+  Click({2450, 1450});  // would snap to (2000, 1000), off the line
+  keys.Release(VK_MENU);
+  EXPECT_EQ(Selected(), (std::vector<GmObject*>{line}));
+}
+
+TEST_F(NeutralTest, MembersOfAGroupGetHandlesOnlyOnceUngroupingPutsThemOnThePage) {
+  GmLine* a = Line(1000, 1000, 3000, 1000);
+  GmLine* b = Line(1000, 3000, 3000, 3000);
+  GmGroup* group = Model().GetFactory().CreateGroup(0);
+  group->AddMember(a);
+  group->AddMember(b);
+  Page().GroupObjects(group);
+  Selection().Select(a);  // still inside the group: no handles of its own
+  EXPECT_TRUE(Trackers().GetTrackers().empty());
+  Selection().Clear();
+  Page().UngroupObject(group);
+  Selection().Add(a);
+  Selection().Add(b);
+  EXPECT_EQ(Trackers().GetTrackers().size(), 2u);
 }
 
 TEST_F(NeutralTest, ARubberBandSelectsWhatLiesWhollyInsideAndWithShiftAddsEachObjectOnce) {
