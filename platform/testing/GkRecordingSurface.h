@@ -18,6 +18,7 @@ class GkRecordingSurface : public GkSurface {
     std::vector<GkPoint> points;  // line: from, to; rectangle, ellipse and picture: two corners
     GkSurfaceState state;         // pen, brush, colours and modes in force
     std::string text;             // kText: CP932
+    std::string shown;            // kText: the characters the face shows, UTF-8
     COLORREF pixel = 0;           // kPixel
   };
 
