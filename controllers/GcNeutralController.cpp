@@ -269,8 +269,10 @@ void GcNeutralController::OnDrawFeedback(GkSurface* dc) {
 // --- Keys -----------------------------------------------------------------------------------
 
 void GcNeutralController::OnKeyDown(UINT code, UINT, UINT, GkSurface* dc) {
-  if (IsTracking()) {
-    if (code == VK_SHIFT) RedrawPreviews(dc);
+  // While the handles are dragged the objects stay where the previews
+  // started from; only Shift matters, to a scale or a turn.
+  if (Trackers().GetGrabbedTracker() != nullptr) {
+    if (IsTracking() && code == VK_SHIFT) RedrawPreviews(dc);
     return;
   }
   if (IsArrowKey(code)) Nudge(code);

@@ -77,7 +77,8 @@ class GcNeutralController : public GcGeneralController,
   void OnSetCursor(const GkPoint* pagePoint, GkSurface* dc) override;
 
   // GvKeyEventReceiver: arrows nudge the selection (one undo step per key
-  // held); while a scale or turn is dragged, Shift redraws the previews.
+  // held), but not during a drag on the handles; while a scale or turn is
+  // dragged, Shift redraws the previews.
   void OnKeyDown(UINT code, UINT repeat, UINT flags, GkSurface* dc) override;
   void OnKeyUp(UINT code, UINT repeat, UINT flags, GkSurface* dc) override;
 

@@ -308,6 +308,12 @@ TEST_F(NeutralTest, HeldArrowKeysNudgeFasterAndAReleaseStartsAgain) {
   // Each held key is one undo step.
   ASSERT_TRUE(Command(kCmdUndo));
   EXPECT_EQ(Lines(), (std::vector<std::string>{"1240,1040-3240,1040"}));
+  // Not while the figure is being dragged: the drag alone moves it.
+  Click({2240, 1040});
+  Drag({2240, 1040}, {2240, 2040}, 0, false);
+  Key(39, 3);
+  view.Input().LButtonUp(Device({2240, 2040}), 0);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"1240,2040-3240,2040"}));
 }
 
 TEST_F(NeutralTest, CopyThenPasteTwiceLandsBothPastesAt400And400AndUndoTakesOnlyTheSecond) {
