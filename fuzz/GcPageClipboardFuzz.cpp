@@ -54,35 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #include <vector>
 
 #include "FuzzReplay.h"
-#include "figures/GmLine.h"
-#include "figures/GmPolyline.h"
-#include "figures/GmSplineCurve.h"
-#include "model/GmGroup.h"
+#include "FuzzSamplePage.h"
 
 namespace {
 
-/// What the selection tool copies from a page with a box, nested groups,
-/// a line with a head, a polyline and a curve.
+/// What the selection tool copies from the sample page, all of it.
 std::vector<std::uint8_t> SampleInput() {
   Prepare();
   std::vector<std::uint8_t> bytes;
   {
-    auto* group = new GmGroup;
-    group->AddMember(new TestBox);
-    auto* inner = new GmGroup;
-    inner->AddMember(new TestBox);
-    group->AddMember(inner);
-    auto* line = new GmLine;
-    line->SetArrowHeadType(1, 4);
-    line->SetPoints(0, 0, 300, 500);
-    auto* polyline = new GmPolyline;
-    polyline->SetVertices({{0, 0}, {100, 0}, {100, 100}});
-    auto* curve = new GmSplineCurve;
-    curve->SetVertices({{0, 0}, {100, 50}});
-    const GcObjectList copied{new TestBox, group, line, polyline, curve};
-    GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
-    for (GkObject* object : copied) page.AddObject(static_cast<GmObject*>(object), false);
-
+    AddSampleObjects();
+    const std::vector<GmObject*> objects = GmModelManager::GetInstance().GetDatabase().GetObjects();
+    const GcObjectList copied(objects.begin(), objects.end());
     GkMemoryClipboard system;
     GcPageClipboard clipboard;
     clipboard.Register();

@@ -53,12 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifdef PLOTWISE_FUZZ_REPLAY
 
 #include "FuzzReplay.h"
+#include "FuzzSamplePage.h"
 #include <vector>
-
-#include "figures/GmLine.h"
-#include "figures/GmPolyline.h"
-#include "figures/GmSplineCurve.h"
-#include "model/GmGroup.h"
 
 namespace {
 
@@ -67,25 +63,7 @@ std::vector<std::uint8_t> SampleInput() {
   std::vector<std::uint8_t> bytes;
   {
     GmDocument document;
-    GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
-    auto* group = new GmGroup;
-    group->AddMember(new TestBox);
-    auto* inner = new GmGroup;
-    inner->AddMember(new TestBox);
-    group->AddMember(inner);
-    page.AddObject(new TestBox, false);
-    page.AddObject(group, false);
-    // The figures with arrow heads and point lists of their own.
-    auto* line = new GmLine;
-    line->SetArrowHeadType(1, 4);
-    line->SetPoints(0, 0, 300, 500);
-    page.AddObject(line, false);
-    auto* polyline = new GmPolyline;
-    polyline->SetVertices({{0, 0}, {100, 0}, {100, 100}});
-    page.AddObject(polyline, false);
-    auto* curve = new GmSplineCurve;  // a Bezier segment: 21 samples
-    curve->SetVertices({{0, 0}, {100, 50}});
-    page.AddObject(curve, false);
+    AddSampleObjects();
     GkMemoryStream stream;
     GkArchive ar(stream, GkArchive::kStoring);
     document.Serialize(ar);
