@@ -58,6 +58,10 @@ void PlotwiseApp::Exit() {
 
 void PlotwiseApp::SetSchoolType(int type) { settings_.app.schoolType = type; }
 
+void PlotwiseApp::SetAppMode(int mode) {
+  settings_.mode.appMode = mode == 2 ? PlotwiseAppMode::kScience : PlotwiseAppMode::kMathematics;
+}
+
 void PlotwiseApp::ApplySchoolType() {
   // Bringing a page to the school type in force is no edit of the user's.
   const bool modified = document_->IsModified();

@@ -59,6 +59,9 @@ class PlotwiseApp : public AppCommandTarget {
   int GetSchoolType() const override { return settings_.app.schoolType; }
   void SetSchoolType(int type) override;
   int GetAppMode() const override { return static_cast<int>(settings_.mode.appMode); }
+  /// 2 science, anything else mathematics; kept in "science.int" at exit
+  /// when the file holds a mode.
+  void SetAppMode(int mode) override;
 
  private:
   /// Asks the user where to save; the document extension is added when the

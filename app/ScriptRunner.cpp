@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <cstdio>
 #include <sstream>
 
 #include "document/DocumentDump.h"
@@ -12,6 +13,8 @@
 #include "controllers/GcControllerManager.h"
 #include "controllers/GcDrawGuidanceAttribute.h"
 #include "platform/GkCmdUI.h"
+#include "platform/GkFileReplace.h"
+#include "platform/GkSystemClipboard.h"
 #include "views/GvViewManager.h"
 
 namespace {
@@ -20,7 +23,8 @@ namespace {
 std::string ActiveToolState() {
   GcControllerManager& tools = GcControllerManager::GetInstance();
   std::string state = "tool " + std::to_string(tools.GetActiveKind());
-  if (const auto* steps = dynamic_cast<const GcDrawGuidanceAttribute*>(tools.GetActiveController())) {
+  const auto* steps = dynamic_cast<const GcDrawGuidanceAttribute*>(tools.GetActiveController());
+  if (steps != nullptr && steps->GetStepCount() > 0) {
     state += " step " + std::to_string(steps->GetCurrentStep()) + " of " + std::to_string(steps->GetStepCount());
   }
   return state;
@@ -113,9 +117,30 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     return WriteDocumentJsonFile(document, argument) == GkReplaceResult::kReplaced ? std::string()
                                                                                     : "cannot write " + argument;
   }
+  if (verb == "clipboard") return ClipboardLine(argument);
   ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
   if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;
   return "unknown command \"" + verb + "\"";
+}
+
+std::string ScriptRunner::ClipboardLine(const std::string& argument) {
+  const GkSystemClipboard* clipboard = GkSystemClipboard::Installed();
+  if (clipboard == nullptr) return "clipboard needs the system clipboard";
+  if (argument.empty()) {
+    for (const std::string& format : clipboard->GetFormats()) out_ << format << "\n";
+    return {};
+  }
+  const std::size_t space = argument.find_first_of(" \t");
+  if (space == std::string::npos) return "clipboard takes FORMAT PATH, or nothing";
+  const std::string format = argument.substr(0, space);
+  const std::string path = Trim(argument.substr(space + 1));
+  const std::optional<std::vector<std::uint8_t>> data = clipboard->GetData(format);
+  if (!data) return "the clipboard holds no " + format;
+  // Through the same safe replacement as every other output: a failed
+  // write leaves no partial file and is never reported as done.
+  const GkReplaceResult written = GkReplaceFile(
+      path, [&data](std::FILE* file) { return std::fwrite(data->data(), 1, data->size(), file) == data->size(); });
+  return written == GkReplaceResult::kReplaced ? std::string() : "cannot write " + path;
 }
 
 std::string ScriptRunner::RunCommand(UINT id) {

@@ -35,6 +35,8 @@ class GcSelection : public GmModelEventReceiver {
 
   /// An object leaving the page leaves the selection too.
   void OnObjectRemoved(GmObject* object) override;
+  /// An undo replaced the page: the objects it took off leave the selection.
+  void OnPageRestored(const GkRect& before, const GkRect& after) override;
 
  private:
   void Deselect(GmObject* object);

@@ -172,8 +172,10 @@ void GmFigure::Draw(GkSurface* surface) {
   const GmRenderMode mode = GmModelManager::GetInstance().GetDatabase().GetDrawMode();
   const GkPen highlightPen = GkPen::Solid(lineWidth_, lineColor_ == kHighlightColor ? GkRgb(0, 0, 0) : kHighlightColor);
   const GkPoint spot = GetHighlightPoint();
+  // The hover highlight is the screen's business; pictures never show it.
+  const bool highlighted = GetHighlight() == 1 && mode != kRenderExport;
 
-  if (GetHighlight() == 1 && (spot.x != 0 || spot.y != 0)) {
+  if (highlighted && (spot.x != 0 || spot.y != 0)) {
     Render(mode, {}, surface);
     surface->SelectPen(highlightPen);
     std::vector<GkPoint> side;
@@ -181,7 +183,7 @@ void GmFigure::Draw(GkSurface* surface) {
       surface->MoveTo(side[0]);
       surface->LineTo(side[1]);
     }
-  } else if (GetHighlight() == 1) {
+  } else if (highlighted) {
     surface->SelectPen(highlightPen);
     Render(mode, {}, surface);
   } else {

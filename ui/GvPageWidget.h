@@ -42,6 +42,7 @@ class GvPageWidget final : public QAbstractScrollArea, public GvPageView {
   GkPointD GetCursorDevicePoint() const override { return pointer_; }
   void ShowContextMenu(GkPointD device) override;
   void ShowStatusPrompt(int stringId) override;
+  void SetCursorShape(GvCursor shape) override;
 
   // GkTimerHost
   void SetTimer(UINT id, UINT milliseconds) override;

@@ -83,9 +83,6 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   /// the whole page in its order (see Paint).
   virtual void PaintPage(GkSurface& surface, std::optional<GkRect> pageArea);
 
-  /// A page rectangle in client pixels, sorted.
-  GkRect ToDevice(const GkRect& page) const;
-
  private:
   void InvalidateObject(GmObject* object);
 

@@ -7,6 +7,7 @@
 #include "model/GmHitTestView.h"
 #include "platform/GkGeometry.h"
 #include "platform/GkMapping.h"
+#include "views/GvCursor.h"
 
 class GkBackGroundGrid;
 class GkSurface;
@@ -35,7 +36,19 @@ class GvView : public GmHitTestView {
   virtual void ShowContextMenu(GkPointD device) = 0;
   /// Shows a string resource in the status bar.
   virtual void ShowStatusPrompt(int stringId) = 0;
+  /// The pointer's shape over the client area from now on.
+  virtual void SetCursorShape(GvCursor /*shape*/) {}
   /// The zoom factor (1 shows the page at its real size).
   virtual float GetZoom() const { return 1.0f; }
   virtual void SetZoom(float /*factor*/) {}
+
+  /// A page rectangle in client pixels, sorted.
+  GkRect ToDevice(const GkRect& page) const {
+    const GkMapping mapping = GetPageMapping();
+    const GkPoint topLeft = mapping.LPtoDP(page.TopLeft());
+    const GkPoint bottomRight = mapping.LPtoDP(page.BottomRight());
+    GkRect device{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    device.NormalizeRect();
+    return device;
+  }
 };

@@ -20,12 +20,13 @@
 #include "../common/TestFigures.h"
 #include "app/PlotwiseApp.h"
 #include "app/ScriptRunner.h"
+#include "platform/qt/GkQtClipboard.h"
 #include "platform/testing/GkMemoryProfile.h"
 #include "platform/testing/GkRecordingMessageSink.h"
 #include "ui/ScriptMainWindow.h"
 
-/// The application with its scripted main window, started in a fresh
-/// folder that is also the program's folder.
+/// The application with its scripted main window and the toolkit's
+/// clipboard, started in a fresh folder that is also the program's folder.
 class ScriptAppTest : public RoutingTest {
  protected:
   static void SetUpTestSuite() { EnsureQtApplication<QApplication>(); }
@@ -35,6 +36,7 @@ class ScriptAppTest : public RoutingTest {
           ("script-" + std::to_string(::getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
+    GkSystemClipboard::Install(&clipboard);
     app = std::make_unique<PlotwiseApp>(profile, dir.string());
     window = std::make_unique<ScriptMainWindow>(*app, profile);
     app->Start();
@@ -44,6 +46,7 @@ class ScriptAppTest : public RoutingTest {
     app->Exit();
     app.reset();
     std::filesystem::remove_all(dir);
+    GkSystemClipboard::Install(nullptr);
     RoutingTest::TearDown();
   }
   /// Runs a script; "" when it succeeded, else what it reported.
@@ -60,6 +63,7 @@ class ScriptAppTest : public RoutingTest {
   std::filesystem::path dir;
   GkMemoryProfile profile;
   GkRecordingMessageSink messages;
+  GkQtClipboard clipboard;  // the toolkit's, as the program uses it
   std::unique_ptr<PlotwiseApp> app;
   std::unique_ptr<ScriptMainWindow> window;
   std::string output;  // what the last script printed
