@@ -5,11 +5,9 @@
 // setting the mirrored points anew, bounds never thinner than 2 mm, and
 // the drawing, bounds and segment search of a chain of points.
 
-#include <memory>
 #include <vector>
 
 #include "figures/GmArrowHeadBase.h"
-#include "model/GmModelManager.h"
 
 class GmOpenFigure : public GmArrowHeadBase {
  public:
@@ -33,25 +31,6 @@ class GmOpenFigure : public GmArrowHeadBase {
   /// class says otherwise), and setting them as the tools do.
   virtual std::vector<GkPoint> GetDefiningPoints();
   virtual void SetDefiningPoints(const std::vector<GkPoint>& page) { SetVertices(page); }
-
-  /// A new figure of a kind from the factory, as class Figure; null when
-  /// the factory makes none of that class.
-  template <typename Figure>
-  static std::unique_ptr<Figure> MakeOfKind(int kind) {
-    std::unique_ptr<GmObject> made(GmModelManager::GetInstance().GetFactory().CreateObject(kind));
-    if (dynamic_cast<Figure*>(made.get()) == nullptr) return nullptr;
-    return std::unique_ptr<Figure>(static_cast<Figure*>(made.release()));
-  }
-
-  /// A stored point list: the count, the origin, then the local points.
-  struct StoredPoints {
-    GkPoint origin;
-    std::vector<GkPoint> points;
-  };
-  void WriteOriginAndPoints(GkArchive& ar, const std::vector<GkPoint>& local) const;
-  /// Reads a stored point list, bounded by the data left; the caller
-  /// assigns it (SetStoredOrigin) once all of its record is read.
-  static StoredPoints ReadOriginAndPoints(GkArchive& ar);
 
   /// Origin := the page point; the placement becomes the translation to it.
   void PlaceAt(GkPoint origin);
@@ -86,7 +65,5 @@ class GmOpenFigure : public GmArrowHeadBase {
   int FindSegmentAt(const std::vector<GkPoint>& page, int x, int y);
 
  private:
-  int FirstCoveringSegment(const std::vector<GkPoint>& page, int x, int y, int penWidth);
-
   GkPoint origin_;
 };

@@ -61,12 +61,12 @@ void GmSplineCurve::GetVertices(std::vector<GkPoint>& out) {
 void GmSplineCurve::Serialize(GkArchive& ar) {
   GmArrowHeadBase::Serialize(ar);
   if (ar.IsStoring()) {
-    WriteOriginAndPoints(ar, control_);
+    WriteOriginAndPoints(ar, GetOrigin(), control_);
     WritePointCount(ar, curve_);
     WritePoints(ar, curve_);
     return;
   }
-  StoredPoints control = ReadOriginAndPoints(ar);
+  GmStoredPoints control = ReadOriginAndPoints(ar);
   const std::uint32_t curveCount = ReadPointCount(ar);
   std::vector<GkPoint> curve = ReadPoints(ar, curveCount);
   SetStoredOrigin(control.origin);

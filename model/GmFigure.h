@@ -102,12 +102,12 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   void DrawLabelChar(const GmLabelFonts& fonts, GmRenderMode mode, GkSurface* surface, int x, int y,
                      const std::string& cp932);
 
- protected:
   /// Whether what draw paints covers page point (x, y): the few pixels
   /// around it are drawn as the active view shows the page, exactly as the
   /// hit tests draw the figure; draw selects its own pen and brush.
   static bool HitTestDrawing(int x, int y, const std::function<void(GkSurface&)>& draw);
 
+ protected:
   COLORREF RawFillColor() const { return fillColor_; }
   int RawLineStyle() const { return lineStyle_; }
   int RawLineWidth() const { return lineWidth_; }
