@@ -71,7 +71,8 @@ TEST_F(ArcTest, AnArcIsLineLikeAndASectorFills) {
   GkRecordingSurface screen;
   screen.SelectBrush(GkBrush::Solid(GkRgb(255, 0, 0)));
   arc->Render(kRenderScreen, {}, &screen);
-  for (const auto& call : screen.Calls()) EXPECT_EQ(call.op, Op::kLine);
+  ASSERT_EQ(screen.Calls().size(), 1u);
+  EXPECT_EQ(screen.Calls()[0].op, Op::kPolyline) << "an open chain, never filled";
   EXPECT_EQ(screen.Strokes().size(), 89u) << "an open chain of 90 points";
 
   auto sector = Arc<GmSector>({2000, 1000}, {1000, 0});
@@ -82,8 +83,9 @@ TEST_F(ArcTest, AnArcIsLineLikeAndASectorFills) {
   EXPECT_FALSE(sector->IsFillNone());
   screen.Clear();
   sector->Render(kRenderScreen, {}, &screen);
-  EXPECT_EQ(screen.Calls().front().op, Op::kRegion);
-  EXPECT_EQ(screen.Strokes().size(), 91u) << "the arc, the radius in and the radius out";
+  ASSERT_EQ(screen.Calls().size(), 1u);
+  EXPECT_EQ(screen.Calls()[0].op, Op::kPolygon) << "filled and outlined";
+  EXPECT_EQ(screen.Calls()[0].points.size(), 91u) << "the arc, the radius in and the radius out";
   EXPECT_TRUE(sector->HitTest(1200, 800)) << "inside the filled quarter";
   EXPECT_FALSE(arc->HitTest(1200, 800));
 }

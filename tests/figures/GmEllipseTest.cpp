@@ -220,7 +220,8 @@ TEST_F(EllipseTest, OutOfRangeValuesAreKeptAndDrawNothingOfTheirOwn) {
   screen.SelectBrush(GkBrush::Solid(0));
   ellipse->Render(kRenderScreen, {}, &screen);
   ASSERT_EQ(screen.Calls().size(), 1u) << "the fill, no outline, no mark";
-  EXPECT_EQ(screen.Calls()[0].op, Op::kRegion);
+  EXPECT_EQ(screen.Calls()[0].op, Op::kPolygon);
+  EXPECT_EQ(screen.Calls()[0].state.pen, GkPen::Null());
   EXPECT_FALSE(ellipse->IsCenterMarkShown());
   ellipse->SetCenterShown(1);
   screen.Clear();

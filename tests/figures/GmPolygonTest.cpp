@@ -128,7 +128,7 @@ TEST_F(PolygonTest, ScreenDrawingFillsThenCarriesTheDashOverTheClosingSide) {
   screen.SelectBrush(GkBrush::Solid(GkRgb(0, 0, 255)));
   polygon->Render(kRenderScreen, {}, &screen);
   ASSERT_FALSE(screen.Calls().empty());
-  EXPECT_EQ(screen.Calls().front().op, GkRecordingSurface::Op::kRegion);
+  EXPECT_EQ(screen.Calls().front().op, GkRecordingSurface::Op::kPolygon);
   // Restarted at the closing side, the pattern would draw (0,350)-(0,0) whole.
   EXPECT_EQ(screen.Strokes(), (std::vector<std::string>{"(0,0)-(350,0)", "(350,0)-(350,150)", "(350,250)-(350,350)",
                                                         "(350,350)-(0,350)", "(0,350)-(0,300)", "(0,200)-(0,0)"}));
