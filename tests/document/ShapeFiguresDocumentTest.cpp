@@ -4,12 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "../common/RoutingTestKit.h"
-#include "../common/TestDirectory.h"
-#include "document/DocumentDump.h"
-#include "document/GmDocument.h"
+#include "FigureDocumentTestKit.h"
 #include "figures/GmArc.h"
 #include "figures/GmEllipse.h"
 #include "figures/GmPolygon.h"
@@ -17,35 +12,13 @@
 #include "figures/GmSector.h"
 #include "figures/GmSolidEllipse.h"
 #include "figures/GmTangent.h"
-#include "platform/GkCompoundFile.h"
-#include "platform/testing/GkRecordingMessageSink.h"
 
 namespace {
 
-class ShapeFiguresDocumentTest : public RoutingTest {
+class ShapeFiguresDocumentTest : public FigureDocumentTest {
  protected:
-  void TearDown() override {
-    document.reset();
-    RoutingTest::TearDown();
-  }
-  std::string PathOf(const std::string& name) const { return files.PathOf(name); }
-  GmObjectDatabase& Page() { return Model().GetDatabase(); }
-  template <typename Figure>
-  Figure* Make(int kind) {
-    return dynamic_cast<Figure*>(Model().GetFactory().CreateObject(kind));
-  }
-  std::string Json() {
-    std::ostringstream out;
-    WriteDocumentJson(*document, out);
-    return out.str();
-  }
-  std::vector<std::uint8_t> Contents(const std::string& name) {
-    GkStorageEntry root;
-    std::string error;
-    EXPECT_TRUE(GkCompoundFile::Read(PathOf(name), root, error)) << error;
-    const GkStorageEntry* contents = root.Find(GmDocument::kContentsStream);
-    return contents != nullptr ? contents->data : std::vector<std::uint8_t>{};
-  }
+  ShapeFiguresDocumentTest() : FigureDocumentTest("shapes") {}
+
   /// One figure of every kind of the family, as the tools and the property
   /// palette leave them.
   void FillPage() {
@@ -90,10 +63,6 @@ class ShapeFiguresDocumentTest : public RoutingTest {
     tangent->SetLabel("G");
     Page().AddObject(tangent, true);
   }
-
-  TestDirectory files{"shapes"};
-  GkRecordingMessageSink messages;
-  std::unique_ptr<GmDocument> document = std::make_unique<GmDocument>();
 };
 
 TEST_F(ShapeFiguresDocumentTest, EveryDocumentKnowsTheShapeKinds) {

@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cmath>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../common/QtApplication.h"
-#include "FigureTestKit.h"
+#include "PictureTestKit.h"
 #include "figures/GmArc.h"
 #include "figures/GmEllipse.h"
 #include "figures/GmPolygon.h"
@@ -20,28 +17,17 @@
 #include "figures/GmSector.h"
 #include "figures/GmSolidEllipse.h"
 #include "figures/GmTangent.h"
-#include "platform/qt/GkPainterSurface.h"
 
 namespace {
 
 using Points = std::vector<GkPoint>;
 
-constexpr COLORREF kBlack = GkRgb(0, 0, 0);
 constexpr unsigned kWhitePixel = 0xFFFFFF;
 
-class ShapeSheetTest : public FigureKindsTest {
+class ShapeSheetTest : public PictureTest {
  protected:
-  void SetUp() override {
-    FigureKindsTest::SetUp();
-    EnsureQtApplication();
-  }
+  ShapeSheetTest() : PictureTest(1.5, {1191, 1000}) {}
 
-  template <typename Figure>
-  Figure* Keep(std::unique_ptr<Figure> figure) {
-    Figure* kept = figure.get();
-    figures_.push_back(std::move(figure));
-    return kept;
-  }
   GmPolygon* Polygon(const Points& vertices, COLORREF fill, int pattern = 0, int style = 1, int width = 25) {
     auto polygon = std::make_unique<GmPolygon>();
     polygon->SetFillColor(fill);
@@ -86,24 +72,6 @@ class ShapeSheetTest : public FigureKindsTest {
     }
     return Keep(std::move(tangent));
   }
-  void Caption(GkPoint at, const std::string& text) {
-    GkLogFont font;
-    font.lfHeight = -300;
-    font.SetFaceName("Times New Roman");
-    image->SelectFont(font);
-    image->SetTextColor(GkRgb(0, 0, 128));
-    image->SetBkTransparent(true);
-    image->TextOut(at, text);
-  }
-  /// A colour as 0xRRGGBB.
-  unsigned PixelAt(GkPoint page) const {
-    const GkPoint d = mapping.LPtoDP(page);
-    return static_cast<unsigned>(image->Image().pixel(d.x, d.y)) & 0xFFFFFFu;
-  }
-
-  GkMapping mapping = GkMapping::ForPage(96, 1.5);
-  std::unique_ptr<GkImageSurface> image = std::make_unique<GkImageSurface>(GkSize{1191, 1000}, mapping);
-  std::vector<std::unique_ptr<GmFigure>> figures_;
 };
 
 TEST_F(ShapeSheetTest, PolygonsAndTheEllipseFamilyOnOnePage) {
@@ -167,10 +135,7 @@ TEST_F(ShapeSheetTest, PolygonsAndTheEllipseFamilyOnOnePage) {
     Circle({x + 3300, 15700}, 900, GK_COLOR_NONE, style, 50);
   }
 
-  for (const auto& figure : figures_) figure->Draw(image.get());
-  const std::string path = ::testing::TempDir() + "plotwise-shape-sheet.png";
-  ASSERT_TRUE(image->Image().save(QString::fromStdString(path), "PNG"));
-  std::cout << "shape sheet: " << path << "\n";
+  DrawAndSave("plotwise-shape-sheet.png");
 
   // Even-odd: the bow-tie's side lobes are filled, the wedge above the
   // crossing is not; the star's middle is a hole, its points are filled.
