@@ -25,6 +25,12 @@ void GmArc::SetArc(int cx, int cy, int dx, int dy, int sx, int sy, int ex, int e
   Update();
 }
 
+bool GmArc::SpansNoDegree(GkPoint center, GkPoint start, GkPoint end) {
+  const int a = GkToInt(GetAngleDegreeCeil(center.x, center.y, start.x, start.y));
+  const int b = GkToInt(GetAngleDegreeCeil(center.x, center.y, end.x, end.y));
+  return a % 360 == b % 360;
+}
+
 std::vector<GkPoint> GmArc::GetDefiningPoints() const {
   std::vector<GkPoint> points = GmBaseEllipse::GetDefiningPoints();
   points.push_back(PlacePoint(start_.x, start_.y));

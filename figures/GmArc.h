@@ -18,6 +18,10 @@ class GmArc : public GmBaseEllipse {
   /// outline runs from the start's whole degree (rounded up) to the end's.
   /// Then the figure updates.
   void SetArc(int cx, int cy, int dx, int dy, int sx, int sy, int ex, int ey);
+  /// Whether the start and end points lie on one whole degree about the
+  /// centre (page points), as SetArc rounds them: such an arc would be
+  /// empty, or the whole circle when both round to 0 or 360.
+  static bool SpansNoDegree(GkPoint center, GkPoint start, GkPoint end);
   /// The start and end points relative to the centre.
   GkPoint GetLocalStart() const { return start_; }
   GkPoint GetLocalEnd() const { return end_; }

@@ -53,6 +53,10 @@ TEST_F(ArcTest, TheOutlineRunsCounterClockwiseFromStartToEnd) {
     ASSERT_EQ(sector->GetOutline().size(), c.count + 1) << c.name;
     EXPECT_EQ(sector->GetOutline().back(), (GkPoint{0, 0})) << c.name << ": closed at the centre";
   }
+  // Start and end on one degree: the tools refuse such a click.
+  EXPECT_TRUE(GmArc::SpansNoDegree({1000, 1000}, {1500, 500}, {1700, 300}));
+  EXPECT_TRUE(GmArc::SpansNoDegree({1000, 1000}, {2000, 1000}, {2000, 1001})) << "0 and 360 are one direction";
+  EXPECT_FALSE(GmArc::SpansNoDegree({1000, 1000}, {2000, 1000}, {1000, 0}));
   const auto quarter = Arc({2000, 1000}, {1000, 0});
   EXPECT_EQ(quarter->GetKind(), kKindArc);
   EXPECT_EQ(quarter->GetOutline().front(), (GkPoint{500, 0}));

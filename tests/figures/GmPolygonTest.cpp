@@ -98,6 +98,28 @@ TEST_F(PolygonTest, RecordIsFigurePartCountOriginThenLocalVertices) {
   EXPECT_EQ(Record(*ReadRecord<GmPolygon>(bytes, 105)), bytes);
 }
 
+TEST_F(PolygonTest, ASolidEllipseIsStoredAsAPolygonUnderItsOwnClassName) {
+  const Points vertices{{500, 700}, {600, 700}, {600, 800}};
+  const std::vector<std::uint8_t> record = Record(*Polygon(vertices));
+  const auto solid = Polygon<GmSolidEllipse>(vertices);
+  EXPECT_EQ(solid->GetKind(), kKindSolidEllipse);
+  EXPECT_EQ(Record(*solid), record);
+  // As an object reference: a new-class tag, the schema, the name, then
+  // the record.
+  GkMemoryStream stream;
+  GkArchive ar(stream, GkArchive::kStoring);
+  ar.WriteObject(solid.get());
+  std::vector<std::uint8_t> expected = {0xFF, 0xFF, 100, 0, 14, 0};
+  for (char c : std::string("GmSolidEllipse")) expected.push_back(static_cast<std::uint8_t>(c));
+  expected.insert(expected.end(), record.begin(), record.end());
+  EXPECT_EQ(stream.Bytes(), expected);
+  GkMemoryStream in(stream.Bytes());
+  GkArchive reader(in, GkArchive::kLoading);
+  std::unique_ptr<GkObject> read(reader.ReadObject());
+  ASSERT_NE(dynamic_cast<GmSolidEllipse*>(read.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<GmPolygon*>(read.get())->GetLocalVertices(), solid->GetLocalVertices());
+}
+
 TEST_F(PolygonTest, HostileRecordsAreRefusedWithoutTouchingTheFigure) {
   const std::vector<std::uint8_t> good = Record(*Polygon({{0, 0}, {100, 0}, {100, 100}}));
   ExpectEveryPrefixRefused<GmPolygon>(good);

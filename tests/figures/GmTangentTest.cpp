@@ -107,6 +107,9 @@ TEST_F(TangentTest, DrawingOrderFollowsTheCircleKind) {
 TEST_F(TangentTest, RecordAddsTheTriangleItsFlagAndTheCircleKind) {
   auto tangent = Triangle(GmTangent::kCircumscribed, 1, 1);
   const std::vector<std::uint8_t> bytes = Record(*tangent);
+  ASSERT_EQ(bytes.size(), kFigurePartSize + 28 + 360 * 8 + 13 + 36);
+  EXPECT_EQ(Int32sFrom(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + kFigurePartSize + 28), kFigurePartSize),
+            (std::vector<std::int32_t>{360, 1500, 2000, 4000, 4500, 2500, 2500}));
   EXPECT_EQ(Int32sFrom(bytes, bytes.size() - 36),
             (std::vector<std::int32_t>{-1500, -2000, 1500, -2000, -1500, 2000, 1, 2, 1}));
   const auto read = ReadRecord<GmTangent>(bytes);
