@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "views/GkBackGroundGrid.h"
+
 class GkProfile;
 
 /// The frame's normal (restored) rectangle.
@@ -138,10 +140,10 @@ struct PlotwiseGridSettings {
   static constexpr const char* kIsShow = "IsShow";
   static constexpr const char* kGridLineType = "GridLineType";
   static constexpr const char* kGridSize = "GridSize";
-  /// The grid dialog's range in millimetres; the grid steps by size × 100,
-  /// so a larger stored size must not reach it.
-  static constexpr int kMinGridSize = 1;
-  static constexpr int kMaxGridSize = 200;
+  /// The sizes the grid keeps, in millimetres: a stored size beyond them
+  /// is read as the nearest.
+  static constexpr int kMinGridSize = GkBackGroundGrid::kMinSize;
+  static constexpr int kMaxGridSize = GkBackGroundGrid::kMaxSize;
 
   bool isShow = false;  // shown only when the stored value is 1
   int gridLineType = 0;

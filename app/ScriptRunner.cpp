@@ -6,8 +6,12 @@
 
 #include "document/DocumentDump.h"
 #include "document/GmDocument.h"
+#include "app/CommandRouting.h"
 #include "app/PlotwiseApp.h"
-#include "controllers/GcControllerManager.h"
+#include "app/ScriptGestures.h"
+#include "app/ScriptWindow.h"
+#include "platform/GkCmdUI.h"
+#include "views/GvViewManager.h"
 
 namespace {
 
@@ -33,6 +37,7 @@ int ScriptRunner::Run(const std::string& script) {
       err_ << "line " << number << ": " << problem << "\n";
       return 1;
     }
+    GvViewManager::GetInstance().Idle();
   }
   return 0;
 }
@@ -59,8 +64,7 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     if (argument.empty() || error != std::errc() || end != argument.data() + argument.size()) {
       return "command needs a command number";
     }
-    if (GcControllerManager::GetInstance().OnCommand(id) || app_.OnAppCommand(id)) return {};
-    return "command " + argument + " is not available";
+    return RunCommand(id);
   }
   if (verb == "dump") {
     if (argument.empty()) {
@@ -72,5 +76,15 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     WriteDocumentJson(document, file);
     return file ? std::string() : "cannot write " + argument;
   }
+  ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
+  if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;
   return "unknown command \"" + verb + "\"";
+}
+
+std::string ScriptRunner::RunCommand(UINT id) {
+  GkCmdUIState state;
+  const bool answered = window_ ? window_->RouteUpdateCommand(id, &state) : RouteUpdateAppCommand(app_, id, &state);
+  if (!state.Settle(answered)) return "command " + std::to_string(id) + " is disabled";
+  const bool done = window_ ? window_->RouteCommand(id) : RouteAppCommand(app_, id);
+  return done ? std::string() : "command " + std::to_string(id) + " is not available";
 }

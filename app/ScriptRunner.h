@@ -6,13 +6,22 @@
 //   new                   an empty page
 //   open PATH             open a document
 //   save PATH             save the document as PATH
-//   command ID            a menu, tool-bar or palette command, as if chosen
+//   command ID            a menu, tool-bar or palette command, as if chosen;
+//                         a command the menu would grey out fails the line
 //   dump [PATH]           the page as JSON (as --dump), to PATH or standard output
+//
+// and the verbs that act on the page through the window (ScriptGestures.h).
+// Each line is one user action: the application is idle after it.
 
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
+#include "platform/GkTypes.h"
+
 class PlotwiseApp;
+class ScriptWindow;
 
 class ScriptRunner {
  public:
@@ -21,16 +30,27 @@ class ScriptRunner {
   /// Runs the script text; stops at the first failing line, reporting
   /// "line N: message". Returns the exit code: 0 or 1.
   int Run(const std::string& script);
+  /// The main window the page verbs act through (null: none).
+  void SetWindow(ScriptWindow* window) { window_ = window; }
 
  private:
   /// Runs one line; empty result: success, otherwise what went wrong.
   std::string RunLine(const std::string& line);
+  /// Runs a command if the menu would offer it; empty on success.
+  std::string RunCommand(UINT id);
 
   PlotwiseApp& app_;
   std::ostream& out_;
   std::ostream& err_;
+  ScriptWindow* window_ = nullptr;
 };
 
-/// Runs a script file headless, with the same start-up and exit as the
-/// window; returns the exit code.
-int RunScriptFile(const std::string& path);
+class GkProfile;
+
+/// Makes the main window for a scripted run, hidden, once the application
+/// object exists, and gives its face for the page verbs.
+using ScriptWindowMaker = std::function<std::unique_ptr<ScriptWindow>(PlotwiseApp&, GkProfile&)>;
+
+/// Runs a script file with the same start-up and exit as the editor, the
+/// window made by makeWindow; returns the exit code. The toolkit must exist.
+int RunScriptFile(const std::string& path, const ScriptWindowMaker& makeWindow);

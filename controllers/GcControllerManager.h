@@ -79,6 +79,7 @@ class GcControllerManager : public GkSingleton<GcControllerManager>, private GvT
   bool ToolIsPastFirstStep() override;
   std::optional<int> ActiveToolStatusPrompt() override;
   void CancelDrawing() override { SelectNeutral(); }
+  bool ToolCommand(UINT id) override { return OnCommand(id); }
 
   GcControllerTable table_;
   GcSelection selection_;

@@ -275,20 +275,15 @@ void GcGeneralController::UpdateSchoolTypeCommand(UINT id, GkCmdUI* cmdUI) {
   Show(cmdUI, !editingFormula, CurrentSchoolType() == SchoolTypeOf(id));
 }
 
+// The grid redraws the view itself when a setting changes.
 void GcGeneralController::ToggleGrid() {
-  GvView* view = ActiveView();
-  GkBackGroundGrid* grid = view == nullptr ? nullptr : view->GetGrid();
-  if (grid == nullptr) return;
-  grid->SetVisible(!grid->IsVisible());
-  view->Invalidate(view->GetClientDeviceRect());
+  if (GkBackGroundGrid* grid = ActiveGrid()) grid->SetVisible(!grid->IsVisible());
 }
 
 void GcGeneralController::EditGridSettings() {
-  GvView* view = ActiveView();
-  GkBackGroundGrid* grid = view == nullptr ? nullptr : view->GetGrid();
+  GkBackGroundGrid* grid = ActiveGrid();
   GcMainFrame* frame = GcMainFrame::Get();
-  if (grid == nullptr || frame == nullptr) return;
-  if (frame->EditGridSettings(*grid)) view->Invalidate(view->GetClientDeviceRect());
+  if (grid != nullptr && frame != nullptr) frame->EditGridSettings(*grid);
 }
 
 void GcGeneralController::SetSchoolType(UINT id) {

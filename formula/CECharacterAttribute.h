@@ -8,13 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/GkFaces.h"
 #include "platform/GkObject.h"
+#include "platform/GkSurface.h"
 
 class CECharacterAttribute : public GkObject {
   GK_DECLARE_CLASS()
 
  public:
   static constexpr int kDefaultSize = 105;
+  /// The tallest character a font is made for, in page units: the height
+  /// of the page.
+  static constexpr int kMaxCharacterHeight = 29700;
 
   static GkObject* Create();
   CECharacterAttribute() = default;
@@ -31,9 +36,18 @@ class CECharacterAttribute : public GkObject {
   /// 1 when italic.
   int GetItalic() const { return italic_; }
   /// True for the faces of vertical writing (their names start with '@').
-  bool IsVertical() const { return !face_.empty() && face_.front() == '@'; }
+  bool IsVertical() const { return GkFaces::IsVertical(face_); }
   /// Same face (as bytes), size, bold and italic.
   bool HasValues(std::string_view face, int size, int bold, int italic) const;
+
+  /// The font characters of this attribute are drawn in, in page units: the
+  /// face ("Times New Roman" read as "Zelvo Roman"), the character height
+  /// from the size alone, -(size x 127 / 36) (10.5 points: -370), whatever
+  /// the zoom, weight 700 when bold, the italic flag. Any stored size gives
+  /// a drawable height, from 1 unit to kMaxCharacterHeight. For vertical
+  /// writing the baseline runs down the page (escapement and orientation
+  /// 2700) and "EUDC" is set in its vertical form.
+  GkLogFont GetLogFont(bool vertical) const;
 
   /// Face, size, bold, italic. A read attribute is handed to the manager,
   /// which keeps it until ReleaseDiscarded: characters intern it by value,

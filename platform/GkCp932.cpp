@@ -54,8 +54,9 @@ char32_t ReadU32(const char* p) {
   return static_cast<char32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
 }
 
-// Decodes one character at the front of the input; returns bytes consumed.
-std::size_t DecodeOne(std::string_view in, char32_t& cp) {
+}  // namespace
+
+std::size_t GkCp932::DecodeCharacter(std::string_view in, char32_t& cp) {
   const auto b0 = static_cast<unsigned char>(in[0]);
   if (b0 < 0x80) {
     cp = b0;
@@ -79,17 +80,21 @@ std::size_t DecodeOne(std::string_view in, char32_t& cp) {
   return len;
 }
 
+namespace {
+
 template <typename Sink>
 void Decode(std::string_view in, Sink&& sink) {
   while (!in.empty()) {
     char32_t cp = 0;
-    const std::size_t used = DecodeOne(in, cp);
+    const std::size_t used = GkCp932::DecodeCharacter(in, cp);
     sink(cp);
     in.remove_prefix(used);
   }
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+}  // namespace
+
+void GkCp932::AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -107,7 +112,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-void AppendUtf16(std::u16string& out, char32_t cp) {
+void GkCp932::AppendUtf16(std::u16string& out, char32_t cp) {
   if (cp < 0x10000) {
     out += static_cast<char16_t>(cp);
   } else {
@@ -116,6 +121,8 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
     out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
   }
 }
+
+namespace {
 
 // Appends the CP932 form of one code point; false when it has none.
 bool EncodeOne(char32_t cp, std::string& out) {

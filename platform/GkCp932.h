@@ -11,6 +11,13 @@ namespace GkCp932 {
 /// Decodes CP932 bytes. Invalid or truncated sequences become U+FFFD.
 std::u16string ToUtf16(std::string_view cp932);
 std::string ToUtf8(std::string_view cp932);
+/// Decodes the character at the front of cp932 (not empty) into cp, as
+/// ToUtf16 would; answers how many bytes it took (1 or 2).
+std::size_t DecodeCharacter(std::string_view cp932, char32_t& cp);
+
+/// Appends one code point (at most U+10FFFF) as UTF-8 or UTF-16.
+void AppendUtf8(std::string& out, char32_t cp);
+void AppendUtf16(std::u16string& out, char32_t cp);
 
 /// The outcome of encoding: characters CP932 cannot represent are written
 /// as '?' and counted, so the caller can tell the user instead of losing

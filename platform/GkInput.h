@@ -14,6 +14,12 @@ enum GkVirtualKey : int {
   VK_MENU = 0x12,  // Alt
 };
 
+/// Flags of key messages, as the platform's key data carries them.
+enum GkKeyFlags : UINT {
+  KF_REPEAT = 0x4000,  // the key was down already: an auto-repeat
+  KF_UP = 0x8000,      // the key is being released
+};
+
 /// A window's timers: SetTimer replaces a running timer of the same id.
 class GkTimerHost {
  public:

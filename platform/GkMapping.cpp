@@ -5,10 +5,16 @@
 namespace {
 
 // In double throughout, so no step overflows; the result saturates.
-int Map(int value, int fromOrg, int toOrg, int num, int den) {
+double Offset(double value, int fromOrg, int num, int den) { return (value - fromOrg) * num / den; }
+
+int Map(double value, int fromOrg, int toOrg, int num, int den) {
   if (den == 0) return toOrg;
-  const int offset = GkRoundToInt((static_cast<double>(value) - fromOrg) * num / den);
-  return GkToInt(static_cast<double>(toOrg) + offset);
+  return GkToInt(static_cast<double>(toOrg) + GkRoundToInt(Offset(value, fromOrg, num, den)));
+}
+
+double MapExact(double value, int fromOrg, int toOrg, int num, int den) {
+  if (den == 0) return toOrg;
+  return toOrg + Offset(value, fromOrg, num, den);
 }
 
 }  // namespace
@@ -23,12 +29,19 @@ GkMapping GkMapping::ForPage(int dpi, double zoom) {
   return m;
 }
 
-GkPoint GkMapping::DPtoLP(GkPoint d) const {
-  return {Map(d.x, viewportOrg.x, windowOrg.x, windowExt.cx, viewportExt.cx),
-          Map(d.y, viewportOrg.y, windowOrg.y, windowExt.cy, viewportExt.cy)};
-}
+GkPoint GkMapping::DPtoLP(GkPoint d) const { return DPtoLPExact({static_cast<double>(d.x), static_cast<double>(d.y)}); }
 
 GkPoint GkMapping::LPtoDP(GkPoint p) const {
   return {Map(p.x, windowOrg.x, viewportOrg.x, viewportExt.cx, windowExt.cx),
           Map(p.y, windowOrg.y, viewportOrg.y, viewportExt.cy, windowExt.cy)};
+}
+
+GkPoint GkMapping::DPtoLPExact(GkPointD d) const {
+  return {Map(d.x, viewportOrg.x, windowOrg.x, windowExt.cx, viewportExt.cx),
+          Map(d.y, viewportOrg.y, windowOrg.y, windowExt.cy, viewportExt.cy)};
+}
+
+GkPointD GkMapping::LPtoDPExact(GkPoint p) const {
+  return {MapExact(p.x, windowOrg.x, viewportOrg.x, viewportExt.cx, windowExt.cx),
+          MapExact(p.y, windowOrg.y, viewportOrg.y, viewportExt.cy, windowExt.cy)};
 }

@@ -16,4 +16,9 @@ struct GkMapping {
 
   GkPoint DPtoLP(GkPoint device) const;
   GkPoint LPtoDP(GkPoint page) const;
+  /// A pointer position between pixels, as the toolkit reports it, to page
+  /// units: a page point's exact device position maps back onto it.
+  GkPoint DPtoLPExact(GkPointD device) const;
+  /// Where a page point lies on the device, unrounded.
+  GkPointD LPtoDPExact(GkPoint page) const;
 };

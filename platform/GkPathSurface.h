@@ -38,6 +38,8 @@ class GkPathSurface : public GkSurface {
   void TextOut(GkPoint p, std::string_view cp932) override;
   /// Measured as GkPainterSurface does, at one pixel per page unit.
   GkSize GetTextExtent(std::string_view cp932) override;
+  /// A picture counts as its rectangle.
+  void DrawDib(const GkRect& target, const GkDib&) override { Rectangle(target); }
 
  protected:
   void StrokeLine(GkPoint from, GkPoint to) override;

@@ -18,6 +18,7 @@
 #include "platform/GkMapping.h"
 #include "platform/GkTypes.h"
 
+class GkDib;
 class GkRegion;
 
 struct GkPen {
@@ -99,6 +100,8 @@ class GkSurface {
   void SetMapping(const GkMapping& mapping) { mapping_ = mapping; }
   GkPoint DPtoLP(GkPoint device) const { return mapping_.DPtoLP(device); }
   GkPoint LPtoDP(GkPoint page) const { return mapping_.LPtoDP(page); }
+  /// A pointer position between pixels to page units.
+  GkPoint DPtoLPExact(GkPointD device) const { return mapping_.DPtoLPExact(device); }
   /// A size in device pixels as page units (and back), signs kept.
   GkSize DPtoLP(GkSize device) const;
   GkSize LPtoDP(GkSize page) const;
@@ -135,6 +138,13 @@ class GkSurface {
   virtual void TextOut(GkPoint p, std::string_view cp932) = 0;
   /// The size of CP932 text in the selected font, in page units.
   virtual GkSize GetTextExtent(std::string_view cp932) = 0;
+  /// Copies the whole picture into a page rectangle, stretched to fill it,
+  /// whatever the raster operation.
+  virtual void DrawDib(const GkRect& target, const GkDib& dib) = 0;
+
+  /// Whether the surface is a printer's (or a print preview's) page.
+  bool IsPrinting() const { return printing_; }
+  void SetPrinting(bool printing) { printing_ = printing; }
 
  protected:
   /// One straight stroke with the pen; LineTo's drawing.
@@ -144,6 +154,7 @@ class GkSurface {
   GkMapping mapping_;
   GkSurfaceState state_;
   GkPoint position_;
+  bool printing_ = false;
 };
 
 /// Puts back the surface's pen, brush, font, colours, modes and clip when

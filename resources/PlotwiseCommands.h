@@ -19,6 +19,9 @@
   X(kCmdSaveImage, 33019, "図形を画像ﾌｧｲﾙとして保存\n画像ﾌｧｲﾙの保存") \
   X(kCmdSaveMetafile, 33022, "図形を拡張ﾒﾀﾌｧｲﾙとして保存\n拡張ﾒﾀﾌｧｲﾙの保存") \
   X(kCmdCopyToFile, 32969, "選択した図形を部品ﾌｧｲﾙへｺﾋﾟｰ\nﾌｧｲﾙへｺﾋﾟｰ") \
+  X(kCmdFilePrint, 57607, "ﾍﾟｰｼﾞを実寸で印刷\n印刷") \
+  X(kCmdFilePrintPreview, 57609, "印刷されるﾍﾟｰｼﾞを表示\n印刷ﾌﾟﾚﾋﾞｭｰ") \
+  X(kCmdFilePrintSetup, 57606, "ﾌﾟﾘﾝﾀと用紙を設定\nﾌﾟﾘﾝﾀの設定") \
   X(kCmdRecentFile1, 57616, "このﾌｧｲﾙを開く") \
   X(kCmdRecentFile2, 57617, "このﾌｧｲﾙを開く") \
   X(kCmdRecentFile3, 57618, "このﾌｧｲﾙを開く") \

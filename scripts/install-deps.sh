@@ -9,6 +9,7 @@ packages=(
   libgsf-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-stix fonts-ipafont-mincho fonts-ipafont-gothic
+  libxml2-utils
   xvfb xauth
 )
 

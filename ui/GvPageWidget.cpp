@@ -1,73 +1,223 @@
 #include "ui/GvPageWidget.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
 
-#include "ui/MainWindow.h"
+#include "app/PlotwiseSettings.h"
 #include "platform/GkCp932.h"
-#include "platform/GkNullSurface.h"
+#include "platform/GkNumeric.h"
+#include "platform/qt/GkPainterSurface.h"
 #include "platform/qt/GkQtKeys.h"
+#include "ui/MainWindow.h"
 #include "views/GvViewManager.h"
 
 namespace {
 
-constexpr int kMargin = 16;   // client pixels between the desk edge and the page
-constexpr double kZoom = 1.0;
-
-UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+UINT MouseFlags(const QMouseEvent* e) {
   UINT flags = 0;
-  if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
-  if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
-  if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
-  if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
-  if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+  if (e->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (e->buttons() & Qt::RightButton) flags |= MK_RBUTTON;
+  if (e->buttons() & Qt::MiddleButton) flags |= MK_MBUTTON;
+  if (e->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (e->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
   return flags;
 }
 
-UINT MouseFlags(const QMouseEvent* e) { return MouseFlags(e->buttons(), e->modifiers()); }
+// Where the toolkit puts the pointer, between pixels as it reports it.
+GkPointD DevicePoint(const QMouseEvent* e) { return {e->position().x(), e->position().y()}; }
 
-GkPoint DevicePoint(const QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  return {p.x(), p.y()};
-}
+QPoint Rounded(GkPointD p) { return {GkRoundToInt(p.x), GkRoundToInt(p.y)}; }
 
 }  // namespace
 
-GvPageWidget::GvPageWidget(QWidget* parent) : QWidget(parent), input_(*this, *this) {
-  setMouseTracking(true);
+GvPageWidget::GvPageWidget(GkProfile& profile, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      profile_(profile),
+      backing_(kDeskColour, [this](GkSurface& surface, const GkRect& area) { Paint(surface, area); }) {
+  setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
-  const GkPoint corner = Mapping().LPtoDP({GvInputTranslator::kPageWidth, GvInputTranslator::kPageHeight});
-  setMinimumSize(corner.x + kMargin, corner.y + kMargin);
-  GvViewManager::GetInstance().SetActiveView(this);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  // The right button belongs to the tools and the view's own menu.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int action) { PageStep(*bar, action); });
+  }
+
+  const PlotwiseGridSettings grid = PlotwiseGridSettings::Read(profile_);
+  GetGrid()->SetVisible(grid.isShow);
+  GetGrid()->SetLineType(grid.gridLineType);
+  GetGrid()->SetSize(grid.gridSize);
+  OnScrollSizesChanged();
+  Attach();
 }
 
 GvPageWidget::~GvPageWidget() {
-  if (GvViewManager::HasInstance() && GvViewManager::GetInstance().GetActiveView() == this) {
-    GvViewManager::GetInstance().SetActiveView(nullptr);
+  Detach();
+  PlotwiseGridSettings grid;
+  grid.isShow = GetGrid()->IsVisible();
+  grid.gridLineType = GetGrid()->GetLineType();
+  grid.gridSize = GetGrid()->GetSize();
+  grid.Write(profile_);
+}
+
+QColor GvPageWidget::DeskColour() {
+  return QColor(static_cast<int>(GkRed(kDeskColour)), static_cast<int>(GkGreen(kDeskColour)),
+                static_cast<int>(GkBlue(kDeskColour)));
+}
+
+// --- Client area -------------------------------------------------------------
+
+std::unique_ptr<GkSurface> GvPageWidget::CreateClientSurface() {
+  return backing_.ClientSurface(GetPageMapping(), [this](const GkRect& touched) {
+    viewport()->update(touched.left, touched.top, touched.Width(), touched.Height());
+  });
+}
+
+GkRect GvPageWidget::GetClientDeviceRect() const { return {0, 0, viewport()->width(), viewport()->height()}; }
+
+void GvPageWidget::Invalidate(const GkRect& device) {
+  backing_.Invalidate(device);
+  GkRect d = device;
+  d.NormalizeRect();
+  viewport()->update(d.left, d.top, d.Width(), d.Height());
+}
+
+GkPoint GvPageWidget::GetScrollPosition() const {
+  return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void GvPageWidget::OnScrollSizesChanged() {
+  const GvScaleView& scale = GetScale();
+  const QSize client = viewport()->size();
+  horizontalScrollBar()->setRange(0, std::max(0, scale.GetDeviceTotal().cx - client.width()));
+  verticalScrollBar()->setRange(0, std::max(0, scale.GetDeviceTotal().cy - client.height()));
+  // The thumbs show how much of the page is in view; a page step moves by
+  // the view's scroll page (see PageStep).
+  horizontalScrollBar()->setPageStep(std::max(1, client.width()));
+  verticalScrollBar()->setPageStep(std::max(1, client.height()));
+  horizontalScrollBar()->setSingleStep(std::max(1, scale.GetDeviceLine().cx));
+  verticalScrollBar()->setSingleStep(std::max(1, scale.GetDeviceLine().cy));
+}
+
+void GvPageWidget::PageStep(QScrollBar& bar, int action) {
+  if (action != QAbstractSlider::SliderPageStepAdd && action != QAbstractSlider::SliderPageStepSub) return;
+  const GkSize page = GetScale().GetDevicePage();
+  const int step = std::max(1, &bar == horizontalScrollBar() ? page.cx : page.cy);
+  // The value still holds the position before the action.
+  bar.setSliderPosition(bar.value() + (action == QAbstractSlider::SliderPageStepAdd ? step : -step));
+}
+
+void GvPageWidget::EnsureVisible(const GkRect& page) {
+  GkRect device = ToDevice(page);
+  const QSize client = viewport()->size();
+  const auto scrollInto = [](QScrollBar* bar, int low, int high, int size) {
+    if (high - low > size) high = low + size;  // the top-left corner first
+    if (low < 0) bar->setValue(bar->value() + low);
+    else if (high > size) bar->setValue(bar->value() + high - size);
+  };
+  scrollInto(horizontalScrollBar(), device.left, device.right, client.width());
+  device = ToDevice(page);  // the first scroll may have moved it
+  scrollInto(verticalScrollBar(), device.top, device.bottom, client.height());
+}
+
+void GvPageWidget::paintEvent(QPaintEvent* event) {
+  backing_.Update(GetPageMapping());
+  QPainter painter(viewport());
+  painter.setClipRegion(event->region());
+  painter.drawImage(QPoint(0, 0), backing_.Image());
+}
+
+void GvPageWidget::resizeEvent(QResizeEvent*) {
+  const QSize client = viewport()->size();
+  backing_.Resize({client.width(), client.height()}, viewport()->devicePixelRatioF());
+  OnScrollSizesChanged();
+}
+
+void GvPageWidget::scrollContentsBy(int, int) {
+  Invalidate(GetClientDeviceRect());
+}
+
+// --- Printing ----------------------------------------------------------------
+
+void GvPageWidget::Print(QPaintDevice& device) {
+  GkPainterSurface surface(device, GvScaleView::GetPrintMapping(device.logicalDpiX(), device.logicalDpiY()));
+  surface.SetPrinting(true);
+  Paint(surface);
+}
+
+// --- Pointer -----------------------------------------------------------------
+
+void GvPageWidget::mousePressEvent(QMouseEvent* e) {
+  pointer_ = DevicePoint(e);
+  if (e->button() == Qt::LeftButton) {
+    Input().LButtonDown(pointer_, MouseFlags(e));
+  } else if (e->button() == Qt::RightButton) {
+    Input().RButtonDown(pointer_, MouseFlags(e));
   }
 }
 
-GkMapping GvPageWidget::Mapping() const {
-  GkMapping mapping = GkMapping::ForPage(96, kZoom);
-  mapping.viewportOrg = {kMargin, kMargin};
-  return mapping;
+void GvPageWidget::mouseMoveEvent(QMouseEvent* e) {
+  pointer_ = DevicePoint(e);
+  // The cursor is set over a window no button holds, before the move.
+  if (e->buttons() == Qt::NoButton) Input().SetCursor(pointer_);
+  Input().MouseMove(pointer_, MouseFlags(e));
 }
 
-std::unique_ptr<GkSurface> GvPageWidget::CreateClientSurface() { return std::make_unique<GkNullSurface>(Mapping()); }
-
-GkPoint GvPageWidget::GetCursorDevicePoint() const {
-  const QPoint p = mapFromGlobal(QCursor::pos());
-  return {p.x(), p.y()};
+void GvPageWidget::mouseReleaseEvent(QMouseEvent* e) {
+  pointer_ = DevicePoint(e);
+  if (e->button() == Qt::LeftButton) Input().LButtonUp(pointer_, MouseFlags(e));
 }
 
-void GvPageWidget::ShowContextMenu(GkPoint device) {
-  if (auto* frame = dynamic_cast<MainWindow*>(window())) frame->ShowContextMenu(mapToGlobal(QPoint(device.x, device.y)));
+void GvPageWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  pointer_ = DevicePoint(e);
+  if (e->button() == Qt::LeftButton) Input().LButtonDblClk(pointer_, MouseFlags(e));
+}
+
+void GvPageWidget::ShowContextMenu(GkPointD device) {
+  if (auto* frame = dynamic_cast<MainWindow*>(window())) frame->ShowContextMenu(viewport()->mapToGlobal(Rounded(device)));
 }
 
 void GvPageWidget::ShowStatusPrompt(int stringId) {
   if (auto* frame = dynamic_cast<MainWindow*>(window())) frame->SetStatusText(stringId);
 }
+
+// --- Keys and text -------------------------------------------------------------
+
+void GvPageWidget::keyPressEvent(QKeyEvent* e) {
+  const UINT flags = e->isAutoRepeat() ? UINT{KF_REPEAT} : 0u;
+  if (const UINT code = GkQtVirtualKey(e->key())) Input().KeyDown(code, 1, flags);
+  DeliverText(e->text(), flags);
+}
+
+void GvPageWidget::keyReleaseEvent(QKeyEvent* e) {
+  // Auto-repeat sends key-downs only; the key-up comes when it is let go.
+  if (e->isAutoRepeat()) return;
+  if (const UINT code = GkQtVirtualKey(e->key())) Input().KeyUp(code, 1, KF_REPEAT | KF_UP);
+}
+
+void GvPageWidget::inputMethodEvent(QInputMethodEvent* e) {
+  DeliverText(e->commitString(), 0);
+  e->accept();
+}
+
+void GvPageWidget::DeliverText(const QString& text, UINT flags) {
+  // Characters reach the tools as CP932 bytes, a double-byte character as
+  // its lead byte then its trail byte.
+  for (const char byte : GkCp932::FromUtf16(text.toStdU16String()).bytes) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code >= 0x20 || code == '\b' || code == '\r' || code == '\t') Input().Char(code, 1, flags);
+  }
+}
+
+// --- Timers and focus ----------------------------------------------------------
 
 void GvPageWidget::SetTimer(UINT id, UINT milliseconds) {
   KillTimer(id);
@@ -84,59 +234,12 @@ void GvPageWidget::KillTimer(UINT id) {
 void GvPageWidget::timerEvent(QTimerEvent* event) {
   for (const auto& [id, qtId] : timers_) {
     if (qtId == event->timerId()) {
-      input_.Timer(id);
+      Input().Timer(id);
       return;
     }
   }
 }
 
-void GvPageWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), DeskColour());
-  const GkMapping mapping = Mapping();
-  const GkPoint topLeft = mapping.LPtoDP({0, 0});
-  const GkPoint bottomRight = mapping.LPtoDP({GvInputTranslator::kPageWidth, GvInputTranslator::kPageHeight});
-  painter.fillRect(QRect(QPoint(topLeft.x, topLeft.y), QPoint(bottomRight.x - 1, bottomRight.y - 1)), Qt::white);
-}
+void GvPageWidget::focusInEvent(QFocusEvent*) { Input().ActivateView(true, this, nullptr); }
 
-void GvPageWidget::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) {
-    input_.LButtonDown(DevicePoint(e), MouseFlags(e));
-  } else if (e->button() == Qt::RightButton) {
-    input_.RButtonDown(DevicePoint(e), MouseFlags(e));
-  }
-}
-
-void GvPageWidget::mouseMoveEvent(QMouseEvent* e) { input_.MouseMove(DevicePoint(e), MouseFlags(e)); }
-
-void GvPageWidget::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) input_.LButtonUp(DevicePoint(e), MouseFlags(e));
-}
-
-void GvPageWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) input_.LButtonDblClk(DevicePoint(e), MouseFlags(e));
-}
-
-void GvPageWidget::keyPressEvent(QKeyEvent* e) {
-  input_.KeyDown(GkQtVirtualKey(e->key()), 1, 0);
-  // Characters reach the tools as CP932 bytes, a double-byte character as
-  // its lead byte then its trail byte.
-  const std::u16string text = e->text().toStdU16String();
-  for (const char byte : GkCp932::FromUtf16(text).bytes) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code >= 0x20 || code == '\b' || code == '\r' || code == '\t') input_.Char(code, 1, 0);
-  }
-}
-
-void GvPageWidget::keyReleaseEvent(QKeyEvent* e) {
-  if (!e->isAutoRepeat()) input_.KeyUp(GkQtVirtualKey(e->key()), 1, 0);
-}
-
-void GvPageWidget::enterEvent(QEnterEvent* e) {
-  const QPoint p = e->position().toPoint();
-  input_.SetCursor({p.x(), p.y()});
-}
-
-void GvPageWidget::focusInEvent(QFocusEvent*) { input_.ActivateView(true, this, nullptr); }
-
-void GvPageWidget::focusOutEvent(QFocusEvent*) { input_.ActivateView(false, nullptr, this); }
+void GvPageWidget::focusOutEvent(QFocusEvent*) { Input().ActivateView(false, nullptr, this); }

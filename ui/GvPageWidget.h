@@ -1,33 +1,45 @@
 #pragma once
-// The window that shows the page and is the source of pointer and key
-// input: it turns the toolkit's events into calls of the input translator.
-// Drawing of figures, zoom and scrolling come with the full drawing view.
+// The window that shows the page: a scroll area whose client area is the
+// page view. It keeps a picture of the client area (GkBackingImage) that
+// paints fill in and tools draw their XOR feedback into, turns the
+// toolkit's pointer, key and input-method events into calls of the input
+// translator, and prints the page at its physical size. Its grid settings
+// come from the profile when it is made and go back when it goes.
 
-#include <QWidget>
+#include <QAbstractScrollArea>
 #include <map>
 
-#include "platform/GkInput.h"
-#include "platform/GkMapping.h"
-#include "views/GkBackGroundGrid.h"
-#include "views/GvInputTranslator.h"
-#include "views/GvView.h"
+#include "platform/qt/GkBackingImage.h"
+#include "views/GvPageView.h"
 
-class GvPageWidget final : public QWidget, public GvView, public GkTimerHost {
+class GkProfile;
+class QPaintDevice;
+class QScrollBar;
+
+class GvPageWidget final : public QAbstractScrollArea, public GvPageView {
  public:
-  explicit GvPageWidget(QWidget* parent = nullptr);
+  GvPageWidget(GkProfile& profile, QWidget* parent = nullptr);
   ~GvPageWidget() override;
 
   /// The grey of the area around the page.
-  static QColor DeskColour() { return QColor(0xC8, 0xC8, 0xC8); }
+  static QColor DeskColour();
+
+  /// Scrolls so that as much of a page rectangle as the client area holds
+  /// is in view, starting with its top-left corner.
+  void EnsureVisible(const GkRect& page);
+  /// Whether one of the view's timers is running.
+  bool IsTimerRunning(UINT id) const { return timers_.count(id) != 0; }
+  /// Draws the page at its physical size on a printer's page (or any paint
+  /// device, at its resolution), from the device's origin, without the
+  /// selection handles.
+  void Print(QPaintDevice& device);
 
   // GvView
   std::unique_ptr<GkSurface> CreateClientSurface() override;
-  GkMapping GetPageMapping() const override { return Mapping(); }
-  GkRect GetClientDeviceRect() const override { return {0, 0, width(), height()}; }
-  void Invalidate(const GkRect& device) override { update(device.left, device.top, device.Width(), device.Height()); }
-  GkBackGroundGrid* GetGrid() override { return &grid_; }
-  GkPoint GetCursorDevicePoint() const override;
-  void ShowContextMenu(GkPoint device) override;
+  GkRect GetClientDeviceRect() const override;
+  void Invalidate(const GkRect& device) override;
+  GkPointD GetCursorDevicePoint() const override { return pointer_; }
+  void ShowContextMenu(GkPointD device) override;
   void ShowStatusPrompt(int stringId) override;
 
   // GkTimerHost
@@ -35,22 +47,31 @@ class GvPageWidget final : public QWidget, public GvView, public GkTimerHost {
   void KillTimer(UINT id) override;
 
  protected:
+  GkPoint GetScrollPosition() const override;
+  void OnScrollSizesChanged() override;
+
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  GkMapping Mapping() const;
+  /// Paging moves by the view's scroll page, not by a whole client area.
+  void PageStep(QScrollBar& bar, int action);
+  /// Typed or committed text to the tools as CP932 characters.
+  void DeliverText(const QString& text, UINT flags);
 
-  GkBackGroundGrid grid_;
-  GvInputTranslator input_;
+  GkProfile& profile_;
+  GkBackingImage backing_;
   std::map<UINT, int> timers_;  // our timer id -> toolkit timer id
+  GkPointD pointer_;            // where the pointer was last seen, in client pixels
 };

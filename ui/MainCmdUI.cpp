@@ -3,6 +3,7 @@
 #include <QAction>
 
 void MainCmdUI::SetCheck(int state) {
+  GkCmdUIState::SetCheck(state);
   if (action_ == nullptr) return;
   if (state != 0) {
     action_->setCheckable(true);
@@ -14,7 +15,7 @@ void MainCmdUI::SetCheck(int state) {
 }
 
 bool MainCmdUI::Finish(bool handled) {
-  const bool enabled = handled && enabled_.value_or(true);
+  const bool enabled = Settle(handled);
   if (action_ != nullptr) action_->setEnabled(enabled);
   return enabled;
 }

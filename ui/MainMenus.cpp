@@ -27,6 +27,10 @@ constexpr MenuEntry kMainMenu[] = {
     Item(kCmdSaveImage),
     Item(kCmdSaveMetafile),
     Separator(),
+    Item(kCmdFilePrint, "印刷(&P)...\tCtrl+P"),
+    Item(kCmdFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"),
+    Item(kCmdFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)..."),
+    Separator(),
     Item(kCmdCopyToFile),
     Separator(),
     Item(kCmdRecentFile1, "最近使ったﾌｧｲﾙ"),
@@ -179,6 +183,7 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+X", kCmdCut},        {"Del", kCmdDelete},      {"Ctrl+V", kCmdPaste},
     {"Shift+Ins", kCmdPaste},   {"Ctrl+A", kCmdSelectAll}, {"Alt+Backspace", kCmdUndo},
     {"Ctrl+Z", kCmdUndo},       {"Ctrl+N", kCmdFileNew},      {"Ctrl+O", kCmdFileOpen},
+    {"Ctrl+P", kCmdFilePrint},
     {"F6", kCmdNextPane},                  {"Shift+F6", kCmdPreviousPane},
 };
 

@@ -9,15 +9,20 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScrollArea>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
 #include <map>
 
 #include "app/AppCommandTarget.h"
+#include "app/CommandRouting.h"
 #include "document/DocTemplate.h"
 #include "ui/GkQtMessageBox.h"
+#include "ui/GvDialogGridSetting.h"
 #include "ui/GvPageWidget.h"
 #include "ui/MainAboutBox.h"
 #include "ui/MainCmdUI.h"
@@ -136,14 +141,8 @@ MainWindow::MainWindow(AppCommandTarget& app, GkProfile& profile)
   GkSetMessageSink(messageBox_.get());
   setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
 
-  auto* scroll = new QScrollArea(this);
-  QPalette desk = scroll->palette();
-  desk.setColor(QPalette::Window, GvPageWidget::DeskColour());
-  scroll->setPalette(desk);
-  pageView_ = new GvPageWidget(scroll);
-  scroll->setWidget(pageView_);
-  scroll->setAlignment(Qt::AlignHCenter);
-  setCentralWidget(scroll);
+  pageView_ = new GvPageWidget(profile_, this);
+  setCentralWidget(pageView_);
 
   BuildMenus();
   BuildAccelerators();
@@ -356,7 +355,8 @@ void MainWindow::SaveLayout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  SaveLayout();
+  // A scripted window's size and bars are the script's, not the user's.
+  if (!scripted_) SaveLayout();
   if (!quitting_ && closeQuery_ && !closeQuery_()) {
     event->ignore();
     return;
@@ -423,18 +423,23 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& utf8Paths) {
 
 // --- Command routing --------------------------------------------------------
 
-bool MainWindow::RouteCommand(UINT id) {
-  if (GcControllerManager::GetInstance().OnCommand(id)) return true;
-  if (app_.OnAppCommand(id)) return true;
-  return OnFrameCommand(id);
-}
+bool MainWindow::RouteCommand(UINT id) { return RouteAppCommand(app_, id) || OnFrameCommand(id); }
 
 bool MainWindow::RouteUpdateCommand(UINT id, GkCmdUI* cmdUI) {
-  if (GcControllerManager::GetInstance().OnUpdateCommand(id, cmdUI)) return true;
+  if (RouteUpdateAppCommand(app_, id, cmdUI)) return true;
   // Only the active tool can paste; nobody else may enable it.
-  if (id == kCmdPaste) return false;
-  if (app_.OnUpdateAppCommand(id, cmdUI)) return true;
-  return OnUpdateFrameCommand(id, cmdUI);
+  return id != kCmdPaste && OnUpdateFrameCommand(id, cmdUI);
+}
+
+bool MainWindow::TranslateAccelerator(QKeyCombination key) {
+  const QKeySequence pressed(key);
+  for (QAction* action : actions()) {
+    if (ActionCommandId(action) != 0 && action->shortcuts().contains(pressed)) {
+      action->trigger();
+      return true;
+    }
+  }
+  return false;
 }
 
 void MainWindow::UpdateAction(QAction* action) {
@@ -464,6 +469,15 @@ bool MainWindow::OnFrameCommand(UINT id) {
     case kCmdStatusBar:
       ShowBar(static_cast<int>(id), !IsBarVisible(static_cast<int>(id)));
       return true;
+    case kCmdFilePrint:
+      PrintPage();
+      return true;
+    case kCmdFilePrintPreview:
+      PreviewPage();
+      return true;
+    case kCmdFilePrintSetup:
+      SetUpPrinter();
+      return true;
     default:
       return false;
   }
@@ -476,9 +490,46 @@ bool MainWindow::OnUpdateFrameCommand(UINT id, GkCmdUI* cmdUI) {
       cmdUI->Enable(true);
       cmdUI->SetCheck(IsBarVisible(static_cast<int>(id)) ? 1 : 0);
       return true;
+    case kCmdFilePrint:
+    case kCmdFilePrintPreview:
+    case kCmdFilePrintSetup:
+      cmdUI->Enable(true);
+      cmdUI->SetCheck(0);
+      return true;
     default:
       return false;
   }
+}
+
+// --- Printing ------------------------------------------------------------------
+
+QPrinter& MainWindow::Printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+    printer_->setFullPage(true);  // page coordinates from the paper's corner
+  }
+  return *printer_;
+}
+
+void MainWindow::PrintPage() {
+  if (scripted_) return;
+  QPrintDialog dialog(&Printer(), this);
+  if (dialog.exec() == QDialog::Accepted) pageView_->Print(Printer());
+}
+
+void MainWindow::PreviewPage() {
+  if (scripted_) return;
+  QPrintPreviewDialog preview(&Printer(), this);
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { pageView_->Print(*printer); });
+  preview.exec();
+}
+
+void MainWindow::SetUpPrinter() {
+  if (scripted_) return;
+  QPageSetupDialog dialog(&Printer(), this);
+  dialog.exec();
 }
 
 // --- What the tools and the application ask of the window ----------------------
@@ -487,11 +538,19 @@ int MainWindow::GetSchoolType() const { return app_.GetSchoolType(); }
 void MainWindow::SetSchoolType(int type) { app_.SetSchoolType(type); }
 int MainWindow::GetAppMode() const { return app_.GetAppMode(); }
 
+bool MainWindow::EditGridSettings(GkBackGroundGrid& grid) {
+  if (scripted_) return false;
+  GvDialogGridSetting dialog(grid, this);
+  return dialog.exec() == QDialog::Accepted;
+}
+
 std::string MainWindow::ChooseOpenPath() {
+  if (scripted_) return {};
   return QFileDialog::getOpenFileName(this, QString(), QString(), DocumentFilter()).toStdString();
 }
 
 std::string MainWindow::ChooseSavePath(const std::string& suggestedName) {
+  if (scripted_) return {};
   // The dialog adds the extension itself, so it asks about overwriting the
   // file that will really be written.
   QFileDialog dialog(this, QString(), FromCp932(suggestedName), DocumentFilter());
@@ -502,6 +561,7 @@ std::string MainWindow::ChooseSavePath(const std::string& suggestedName) {
 }
 
 void MainWindow::ShowAbout() {
+  if (scripted_) return;
   MainAboutBox about(this);
   about.exec();
 }

@@ -18,6 +18,7 @@
 #include "support/GkWindowEventReceiver.h"
 
 class AppCommandTarget;
+class GkBackGroundGrid;
 class GkCmdUI;
 class GkProfile;
 class GkQtMessageBox;
@@ -25,6 +26,7 @@ class GvPageWidget;
 class MainStatusBar;
 class MainZoomCombo;
 class QDockWidget;
+class QPrinter;
 class QToolBar;
 
 class MainWindow final : public QMainWindow,
@@ -62,6 +64,13 @@ class MainWindow final : public QMainWindow,
   /// Opens the right-click menu at a screen point.
   void ShowContextMenu(const QPoint& globalPos);
 
+  /// A scripted window asks nothing of anyone: file choices, the about box,
+  /// the grid and print dialogs answer as if cancelled.
+  void SetScripted(bool scripted) { scripted_ = scripted; }
+  /// Runs the accelerator of a key combination, as the keyboard would;
+  /// false when the combination is no accelerator.
+  bool TranslateAccelerator(QKeyCombination key);
+
   /// Sends a command along the routing; true when someone handled it.
   bool RouteCommand(UINT id);
   /// Asks the routing for a command's state; true when someone handled it.
@@ -84,6 +93,7 @@ class MainWindow final : public QMainWindow,
   // GcMainFrame
   bool IsBarVisible(int bar) const override;
   void ShowBar(int bar, bool show) override;
+  bool EditGridSettings(GkBackGroundGrid& grid) override;
   int GetSchoolType() const override;
   void SetSchoolType(int type) override;
   int GetAppMode() const override;
@@ -116,6 +126,11 @@ class MainWindow final : public QMainWindow,
   bool OnUpdateFrameCommand(UINT id, GkCmdUI* cmdUI);
   void RestoreLayout();
   void SaveLayout();
+  /// The printer and paper chosen last (made when first needed).
+  QPrinter& Printer();
+  void PrintPage();
+  void PreviewPage();
+  void SetUpPrinter();
 
   AppCommandTarget& app_;
   GkProfile& profile_;
@@ -129,6 +144,8 @@ class MainWindow final : public QMainWindow,
   QAction* recentFilesEnd_ = nullptr;  // the item after the recent files
   std::vector<QAction*> recentFileActions_;
   std::function<bool()> closeQuery_;
+  std::unique_ptr<QPrinter> printer_;
   bool quitting_ = false;
   bool modeEntryPresent_ = false;
+  bool scripted_ = false;
 };

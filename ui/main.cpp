@@ -11,6 +11,8 @@
 #include "app/PlotwiseApp.h"
 #include "app/ProgramDirectory.h"
 #include "app/ScriptRunner.h"
+#include "ui/GvPageWidget.h"
+#include "ui/ScriptMainWindow.h"
 #include "platform/GkMessage.h"
 #include "platform/qt/GkQtKeyState.h"
 #include "platform/qt/GkQtProfile.h"
@@ -19,10 +21,25 @@
 
 namespace {
 
-int RunEditor(int argc, char** argv) {
-  QApplication toolkit(argc, argv);
+void NameApplication() {
   QApplication::setApplicationName(QStringLiteral("Plotwise"));
   QApplication::setOrganizationName(QStringLiteral("Vonnik"));
+}
+
+/// A script drives the main window on the offscreen platform (unless the
+/// user names another), never shown.
+int RunScript(int argc, char** argv, const std::string& path) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication toolkit(argc, argv);
+  NameApplication();
+  return RunScriptFile(path, [](PlotwiseApp& app, GkProfile& profile) {
+    return std::make_unique<ScriptMainWindow>(app, profile);
+  });
+}
+
+int RunEditor(int argc, char** argv) {
+  QApplication toolkit(argc, argv);
+  NameApplication();
   GkSetStringTable(&PlotwiseStrings());
   GkQtKeyState keyState;
   GkSetKeyState(&keyState);
@@ -43,6 +60,7 @@ int RunEditor(int argc, char** argv) {
     window.SetRecentFiles(app.GetRecentFiles());
     window.SetCloseQuery([&app] { return app.CanExit(); });
     if (app.ProcessCommandLine(request.files)) {
+      if (!app.GetBackgroundPicture().empty()) window.GetPageView()->SetBackgroundPicture(app.GetBackgroundPicture());
       // When the event queue runs dry the window listeners hear idle time
       // (the factory then deletes what was discarded meanwhile).
       // Not inside a message box or dialog: what the interrupted handler
@@ -68,6 +86,6 @@ int main(int argc, char** argv) {
   const LaunchRequest request = ParseCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
   if (request.done) return request.exitCode;
   if (!request.dumpPath.empty()) return DumpDocumentFile(request.dumpPath, std::cout);
-  if (!request.scriptPath.empty()) return RunScriptFile(request.scriptPath);
+  if (!request.scriptPath.empty()) return RunScript(argc, argv, request.scriptPath);
   return RunEditor(argc, argv);
 }

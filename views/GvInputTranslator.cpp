@@ -18,12 +18,12 @@ GvViewManager& Views() { return GvViewManager::GetInstance(); }
 
 GvInputTranslator::GvInputTranslator(GvView& view, GkTimerHost& timers) : view_(view), timers_(timers) {}
 
-GkPoint GvInputTranslator::ToPage(const GkSurface& surface, GkPoint device) {
-  const GkPoint p = surface.DPtoLP(device);
+GkPoint GvInputTranslator::ToPage(const GkSurface& surface, GkPointD device) {
+  const GkPoint p = surface.DPtoLPExact(device);
   return {std::min(p.x, kPageWidth), std::min(p.y, kPageHeight)};
 }
 
-void GvInputTranslator::LButtonDown(GkPoint device, UINT flags) {
+void GvInputTranslator::LButtonDown(GkPointD device, UINT flags) {
   const auto surface = view_.CreateClientSurface();
   const GkPoint p = ToPage(*surface, device);
   Views().LButtonDown(p.x, p.y, flags, surface.get());
@@ -32,7 +32,7 @@ void GvInputTranslator::LButtonDown(GkPoint device, UINT flags) {
   dragging_ = false;
 }
 
-void GvInputTranslator::MouseMove(GkPoint device, UINT flags) {
+void GvInputTranslator::MouseMove(GkPointD device, UINT flags) {
   const auto surface = view_.CreateClientSurface();
   const GkPoint p = ToPage(*surface, device);
   Views().MouseMove(p.x, p.y, flags, surface.get());
@@ -51,7 +51,7 @@ void GvInputTranslator::MouseMove(GkPoint device, UINT flags) {
   }
 }
 
-void GvInputTranslator::LButtonUp(GkPoint device, UINT flags) {
+void GvInputTranslator::LButtonUp(GkPointD device, UINT flags) {
   const auto surface = view_.CreateClientSurface();
   const GkPoint p = ToPage(*surface, device);
   Views().LButtonUp(p.x, p.y, flags, surface.get());
@@ -67,7 +67,7 @@ void GvInputTranslator::LButtonUp(GkPoint device, UINT flags) {
   dragging_ = false;
 }
 
-void GvInputTranslator::LButtonDblClk(GkPoint device, UINT flags) {
+void GvInputTranslator::LButtonDblClk(GkPointD device, UINT flags) {
   const auto surface = view_.CreateClientSurface();
   const GkPoint p = ToPage(*surface, device);
   Views().LButtonDblClk(p.x, p.y, flags, surface.get());
@@ -75,7 +75,7 @@ void GvInputTranslator::LButtonDblClk(GkPoint device, UINT flags) {
   afterDoubleClick_ = true;
 }
 
-void GvInputTranslator::RButtonDown(GkPoint device, UINT flags) {
+void GvInputTranslator::RButtonDown(GkPointD device, UINT flags) {
   GvToolPolicy* tools = Views().GetToolPolicy();
   if (tools != nullptr && tools->ActiveToolHandlesRightButton()) {
     const auto surface = view_.CreateClientSurface();
@@ -114,13 +114,13 @@ void GvInputTranslator::DeadChar(UINT code, UINT repeat, UINT flags) {
   Views().DeadChar(code, repeat, flags, view_.CreateClientSurface().get());
 }
 
-void GvInputTranslator::SetCursor(GkPoint device) {
+void GvInputTranslator::SetCursor(GkPointD device) {
   GvToolPolicy* tools = Views().GetToolPolicy();
   if (const std::optional<int> prompt = tools != nullptr ? tools->ActiveToolStatusPrompt() : std::nullopt) {
     view_.ShowStatusPrompt(*prompt);
   }
   const auto surface = view_.CreateClientSurface();
-  const GkPoint page = surface->DPtoLP(device);
+  const GkPoint page = surface->DPtoLPExact(device);
   Views().SetCursor(&page, surface.get());
 }
 

@@ -2,7 +2,10 @@
 // Turns the drawing view's raw input (client pixels, buttons, keys, its
 // hover timer) into page-coordinate broadcasts of the view manager: clicks
 // versus drags, double clicks, and the hover pause. The window feeds it;
-// nothing here knows about the windowing toolkit.
+// nothing here knows about the windowing toolkit. Pointer positions may lie
+// between pixels, as the toolkit reports them: a position is converted as
+// it is, so the exact device position of a page point arrives as that
+// point.
 
 #include "platform/GkGeometry.h"
 #include "platform/GkTypes.h"
@@ -25,12 +28,12 @@ class GvInputTranslator {
 
   GvInputTranslator(GvView& view, GkTimerHost& timers);
 
-  void LButtonDown(GkPoint device, UINT flags);
-  void MouseMove(GkPoint device, UINT flags);
-  void LButtonUp(GkPoint device, UINT flags);
+  void LButtonDown(GkPointD device, UINT flags);
+  void MouseMove(GkPointD device, UINT flags);
+  void LButtonUp(GkPointD device, UINT flags);
   /// The second press of a double click, in place of its LButtonDown.
-  void LButtonDblClk(GkPoint device, UINT flags);
-  void RButtonDown(GkPoint device, UINT flags);
+  void LButtonDblClk(GkPointD device, UINT flags);
+  void RButtonDown(GkPointD device, UINT flags);
   void Timer(UINT id);
 
   void KeyDown(UINT code, UINT repeat, UINT flags);
@@ -40,7 +43,7 @@ class GvInputTranslator {
 
   /// The pointer is over the client area: shows the active tool's prompt
   /// and lets the listeners set the cursor.
-  void SetCursor(GkPoint device);
+  void SetCursor(GkPointD device);
   /// The view gains (activate) or loses the focus.
   void ActivateView(bool activate, GvView* activated, GvView* deactivated);
 
@@ -49,11 +52,11 @@ class GvInputTranslator {
 
  private:
   /// Device to page, kept within the page's right and bottom edges.
-  static GkPoint ToPage(const GkSurface& surface, GkPoint device);
+  static GkPoint ToPage(const GkSurface& surface, GkPointD device);
 
   GvView& view_;
   GkTimerHost& timers_;
-  GkPoint pressPoint_;
+  GkPointD pressPoint_;
   bool pressed_ = false;
   bool dragging_ = false;
   bool afterDoubleClick_ = false;

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "platform/GkTypes.h"
+
 class GvToolPolicy {
  public:
   virtual ~GvToolPolicy() = default;
@@ -19,4 +21,6 @@ class GvToolPolicy {
   virtual std::optional<int> ActiveToolStatusPrompt() = 0;
   /// Ends the drawing under way and returns to the selection tool.
   virtual void CancelDrawing() = 0;
+  /// Sends a command to the active tool; true when it was handled.
+  virtual bool ToolCommand(UINT id) = 0;
 };

@@ -11,3 +11,5 @@ bool GvTrackerManager::BeginDrag(int, int, UINT, GkSurface*) { return false; }
 bool GvTrackerManager::Drag(int, int, UINT, GkSurface*) { return false; }
 
 bool GvTrackerManager::EndDrag(int, int, UINT, GkSurface*) { return false; }
+
+void GvTrackerManager::Draw(GkSurface*) {}

@@ -22,6 +22,9 @@ class GvTrackerManager : public GcSelectionEventReceiver, public GmModelEventRec
   bool BeginDrag(int x, int y, UINT flags, GkSurface* surface);
   bool Drag(int x, int y, UINT flags, GkSurface* surface);
   bool EndDrag(int x, int y, UINT flags, GkSurface* surface);
+  /// Draws the handles after the figures (never on a printed page). No
+  /// handles exist yet, so nothing is drawn.
+  void Draw(GkSurface* surface);
 
  private:
   GkEventReceiverList<GvTrackerEventReceiver> receivers_;

@@ -23,10 +23,11 @@ class GvView : public GmHitTestView {
   virtual GkBackGroundGrid* GetGrid() { return nullptr; }
   /// The small embedded view that shows a single object.
   virtual bool IsChildView() const { return false; }
-  /// The pointer position in client pixels.
-  virtual GkPoint GetCursorDevicePoint() const = 0;
-  /// Opens the right-click menu at a client pixel.
-  virtual void ShowContextMenu(GkPoint device) = 0;
+  /// The pointer position in client pixels (between pixels, as the
+  /// toolkit reports it).
+  virtual GkPointD GetCursorDevicePoint() const = 0;
+  /// Opens the right-click menu at a client position.
+  virtual void ShowContextMenu(GkPointD device) = 0;
   /// Shows a string resource in the status bar.
   virtual void ShowStatusPrompt(int stringId) = 0;
   /// The zoom factor (1 shows the page at its real size).

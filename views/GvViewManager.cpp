@@ -136,12 +136,10 @@ void GvViewManager::Start() {
   GmModelManager& model = GmModelManager::GetInstance();
   AddWindowReceiver(&model.GetFactory());
   model.GetDatabase().AddReceiver(&trackers_);
-  model.GetDatabase().AddReceiver(&pageInvalidator_);
 }
 
 void GvViewManager::Stop() {
   GmModelManager& model = GmModelManager::GetInstance();
   RemoveWindowReceiver(&model.GetFactory());
   model.GetDatabase().RemoveReceiver(&trackers_);
-  model.GetDatabase().RemoveReceiver(&pageInvalidator_);
 }

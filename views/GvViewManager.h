@@ -16,7 +16,6 @@
 #include "views/GvMainFrameEventReceiver.h"
 #include "views/GvMouseEventReceiver.h"
 #include "views/GvNumStringDlgEventReceiver.h"
-#include "views/GvPageInvalidator.h"
 #include "views/GvTrackerManager.h"
 #include "views/GvViewEventReceiver.h"
 
@@ -109,9 +108,9 @@ class GvViewManager : public GkSingleton<GvViewManager> {
   /// page's objects snap it and, if none did, the view's grid.
   GkPoint SnapPoint(int x, int y);
 
-  /// Lets the model's factory hear idle time, and the handles and the
-  /// page repaint hear the model. (The controller side lets the handles
-  /// hear the selection when it starts.)
+  /// Lets the model's factory hear idle time and the handles hear the
+  /// model. (The controller side lets the handles hear the selection when
+  /// it starts; the page view hears the model while its window exists.)
   void Start();
   void Stop();
 
@@ -128,5 +127,4 @@ class GvViewManager : public GkSingleton<GvViewManager> {
   GkEventReceiverList<GkWindowEventReceiver> windowReceivers_;
   GkPoint lastMousePoint_;
   GvToolPolicy* toolPolicy_ = nullptr;
-  GvPageInvalidator pageInvalidator_;
 };

@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/GkCp932.h"
+#include "platform/GkFaces.h"
 
 namespace {
 
@@ -59,21 +62,47 @@ bool EnsureFonts() {
   return loaded;
 }
 
+Face ResolveFace(std::string_view cp932FaceName) {
+  const std::string_view face = GkFaces::Horizontal(cp932FaceName);
+  if (GkFaces::Same(face, GkFaces::kRomanItalic) || GkFaces::Same(face, GkFaces::kJuniorRomanItalic)) {
+    return {"STIX", false, true};
+  }
+  if (GkFaces::Same(face, GkFaces::kRomanBold)) return {"STIX", true, false};
+  return {ResolveFamily(GkCp932::ToUtf8(face)), false, false};
+}
+
 int PixelSize(long long height) {
   const long long size = height < 0 ? -height : height;
   return static_cast<int>(std::clamp<long long>(size, 1, 32767));
 }
 
-QFont MakeFont(const GkLogFont& logFont, int pixelSize) {
-  QFont font(QString::fromStdString(ResolveFamily(GkCp932::ToUtf8(logFont.FaceName()))));
-  font.setPixelSize(PixelSize(pixelSize));
-  if (logFont.lfWeight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(logFont.lfWeight, 1, 1000)));
-  font.setItalic(logFont.lfItalic != 0);
-  font.setUnderline(logFont.lfUnderline != 0);
-  font.setStrikeOut(logFont.lfStrikeOut != 0);
+GkSize LogicalSize(const GkLogFont& font) { return {font.lfWidth, font.lfHeight == 0 ? kDefaultHeight : font.lfHeight}; }
+
+QFont MakeFont(const GkLogFont& logFont, GkSize device) {
+  const Face face = ResolveFace(logFont.FaceName());
+  QFont font(QString::fromStdString(face.family));
   // Unhinted outlines keep advances at their design values whatever the
   // machine's hinting settings, so extents are the same everywhere.
   font.setHintingPreference(QFont::PreferNoHinting);
+  int weight = logFont.lfWeight > 0 ? std::clamp(logFont.lfWeight, 1, 1000) : static_cast<int>(QFont::Normal);
+  if (face.bold) weight = std::max(weight, static_cast<int>(QFont::Bold));
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  font.setItalic(face.italic || logFont.lfItalic != 0);
+  font.setUnderline(logFont.lfUnderline != 0);
+  font.setStrikeOut(logFont.lfStrikeOut != 0);
+  font.setPixelSize(PixelSize(device.cy));
+  if (device.cy > 0) {
+    // A cell height: the em that gives the face that ascent plus descent.
+    const QFontMetricsF metrics(font);
+    const double cell = metrics.ascent() + metrics.descent();
+    if (cell > 0) font.setPixelSize(PixelSize(std::llround(static_cast<double>(device.cy) * font.pixelSize() / cell)));
+  }
+  if (device.cx != 0) {
+    // Glyphs stretched so the average character is as wide as asked.
+    const double average = QFontMetricsF(font).averageCharWidth();
+    const double width = std::abs(static_cast<double>(device.cx));
+    if (average > 0) font.setStretch(static_cast<int>(std::clamp<double>(std::round(100 * width / average), 1, 4000)));
+  }
   return font;
 }
 

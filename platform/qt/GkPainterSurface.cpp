@@ -10,8 +10,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "platform/GkCp932.h"
+#include "platform/GkDib.h"
+#include "platform/GkFaceEncoding.h"
+#include "platform/GkFaces.h"
 #include "platform/GkRegion.h"
 #include "platform/qt/GkFontResolver.h"
 
@@ -43,6 +47,7 @@ struct GkPainterSurface::Impl {
   QPainter painter;
   bool rasterOps = false;
   QPoint patternOrigin{0, 0};
+  std::optional<QRect> deviceLimit;
 
   const GkSurfaceState& State() const { return surface.State(); }
 
@@ -53,13 +58,14 @@ struct GkPainterSurface::Impl {
     painter.setCompositionMode(xorMode ? QPainter::RasterOp_SourceXorDestination
                                        : QPainter::CompositionMode_SourceOver);
     painter.setBrushOrigin(patternOrigin);
-    if (!State().clip) {
+    std::optional<QRect> clip = deviceLimit;
+    if (State().clip) clip = clip ? clip->intersected(DeviceRect(*State().clip)) : DeviceRect(*State().clip);
+    if (!clip) {
       painter.setClipping(false);
       return true;
     }
-    const QRect clip = DeviceRect(*State().clip);
-    if (clip.isEmpty()) return false;
-    painter.setClipRect(clip);
+    if (clip->isEmpty()) return false;
+    painter.setClipRect(*clip);
     return true;
   }
 
@@ -178,6 +184,16 @@ void GkPainterSurface::Finish() {
   if (impl_->painter.isActive()) impl_->painter.end();
 }
 
+void GkPainterSurface::LimitToDevice(std::optional<GkRect> device) {
+  if (!device) {
+    impl_->deviceLimit.reset();
+    return;
+  }
+  GkRect d = *device;
+  d.NormalizeRect();
+  impl_->deviceLimit = QRect(d.left, d.top, d.Width(), d.Height());
+}
+
 void GkPainterSurface::StrokeLine(GkPoint from, GkPoint to) {
   Impl& d = *impl_;
   const auto stroke = d.MakeStroke();
@@ -278,14 +294,31 @@ void GkPainterSurface::SetPixel(GkPoint p, COLORREF color) {
 
 namespace {
 
-int FontPixelSize(const GkSurface& surface) {
-  const int lfHeight = surface.State().font.lfHeight;
-  const int height = lfHeight == 0 ? GkFontResolver::kDefaultHeight : lfHeight;
-  // Both signs of the height are taken as the pixel size for now.
-  return GkFontResolver::PixelSize(surface.LPtoDP(GkSize{0, height}).cy);
+QFont DeviceFont(const GkSurface& surface) {
+  const GkLogFont& font = surface.State().font;
+  return GkFontResolver::MakeFont(font, surface.LPtoDP(GkFontResolver::LogicalSize(font)));
 }
 
-QString ToQString(std::string_view cp932) { return QString::fromStdU16String(GkCp932::ToUtf16(cp932)); }
+// One run of text as the selected face shows it.
+struct ShownText {
+  QString text;
+  std::vector<GkFaceEncoding::ShownCharacter> characters;
+};
+
+ShownText Shown(const GkSurface& surface, std::string_view cp932) {
+  const std::string face = surface.State().font.FaceName();
+  ShownText shown{{}, GkFaceEncoding::Characters(face, cp932)};
+  std::u16string utf16;
+  for (const auto& c : shown.characters) GkCp932::AppendUtf16(utf16, c.codePoint);
+  shown.text = QString::fromStdU16String(utf16);
+  return shown;
+}
+
+QString OneCharacter(char32_t codePoint) {
+  std::u16string utf16;
+  GkCp932::AppendUtf16(utf16, codePoint);
+  return QString::fromStdU16String(utf16);
+}
 
 }  // namespace
 
@@ -293,9 +326,9 @@ void GkPainterSurface::TextOut(GkPoint p, std::string_view cp932) {
   Impl& d = *impl_;
   if (!GkFontResolver::EnsureFonts() || !d.Prepare()) return;
   const GkSurfaceState& state = State();
-  const QFont font = GkFontResolver::MakeFont(state.font, FontPixelSize(*this));
+  const QFont font = DeviceFont(*this);
   const QFontMetrics metrics(font);
-  const QString text = ToQString(cp932);
+  const ShownText shown = Shown(*this, cp932);
   QPainter& painter = d.painter;
   // Smoothed glyph edges would not XOR back.
   painter.setRenderHint(QPainter::TextAntialiasing, state.rop == GkRop::kCopy);
@@ -303,20 +336,54 @@ void GkPainterSurface::TextOut(GkPoint p, std::string_view cp932) {
   painter.translate(d.Device(p));
   if (state.font.lfEscapement != 0) painter.rotate(-state.font.lfEscapement / 10.0);  // y grows downwards
   if (!state.transparentBackground && !GkIsNoColor(state.backgroundColor)) {
-    painter.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()), ToQColor(state.backgroundColor));
+    painter.fillRect(QRect(0, 0, metrics.horizontalAdvance(shown.text), metrics.height()),
+                     ToQColor(state.backgroundColor));
   }
   if (!GkIsNoColor(state.textColor)) {
     painter.setPen(ToQColor(state.textColor));
-    painter.drawText(QPoint(0, metrics.ascent()), text);
+    if (!GkFaces::IsVertical(state.font.FaceName())) {
+      painter.drawText(QPoint(0, metrics.ascent()), shown.text);
+    } else {
+      // A face set for vertical writing lays its double-byte characters on
+      // their side, a quarter turn anticlockwise in their cell, so that
+      // they stand upright when the line runs down the page.
+      int x = 0;
+      for (const GkFaceEncoding::ShownCharacter& c : shown.characters) {
+        const QString one = OneCharacter(c.codePoint);
+        const int advance = metrics.horizontalAdvance(one);
+        if (c.bytes == 2) {
+          painter.save();
+          painter.translate(x + advance / 2.0, metrics.height() / 2.0);
+          painter.rotate(-90);
+          painter.drawText(QPointF(-advance / 2.0, metrics.ascent() - metrics.height() / 2.0), one);
+          painter.restore();
+        } else {
+          painter.drawText(QPoint(x, metrics.ascent()), one);
+        }
+        x += advance;
+      }
+    }
   }
   painter.resetTransform();
 }
 
 GkSize GkPainterSurface::GetTextExtent(std::string_view cp932) {
   if (!GkFontResolver::EnsureFonts()) return {};
-  const QFontMetrics metrics(GkFontResolver::MakeFont(State().font, FontPixelSize(*this)));
-  const GkSize page = DPtoLP(GkSize{metrics.horizontalAdvance(ToQString(cp932)), metrics.height()});
+  const QFontMetrics metrics(DeviceFont(*this));
+  const GkSize page = DPtoLP(GkSize{metrics.horizontalAdvance(Shown(*this, cp932).text), metrics.height()});
   return {std::abs(page.cx), std::abs(page.cy)};
+}
+
+void GkPainterSurface::DrawDib(const GkRect& target, const GkDib& dib) {
+  Impl& d = *impl_;
+  if (dib.IsEmpty()) return;
+  const QRect box = d.DeviceRect(target);
+  if (box.isEmpty() || !d.Prepare()) return;
+  // The pixels are 0xFFRRGGBB words, which is how the image format holds them.
+  const QImage picture(reinterpret_cast<const uchar*>(dib.Pixels().data()), dib.Width(), dib.Height(),
+                       static_cast<qsizetype>(dib.Width()) * 4, QImage::Format_RGB32);
+  d.painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  d.painter.drawImage(box, picture);
 }
 
 GkImageSurface::GkImageSurface(GkSize deviceSize, const GkMapping& mapping)

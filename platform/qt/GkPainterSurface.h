@@ -18,6 +18,7 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/GkSurface.h"
@@ -39,6 +40,9 @@ class GkPainterSurface : public GkSurface {
   bool IsActive() const;
   /// Ends painting, which writes out devices such as SVG generators.
   void Finish();
+  /// Keeps all drawing inside a device rectangle (the area being
+  /// repainted), on top of any clip rectangle; nullopt lifts the limit.
+  void LimitToDevice(std::optional<GkRect> device);
 
   void Polyline(const GkPoint* points, int count) override;
   void Polygon(const GkPoint* points, int count) override;
@@ -48,6 +52,7 @@ class GkPainterSurface : public GkSurface {
   void SetPixel(GkPoint p, COLORREF color) override;
   void TextOut(GkPoint p, std::string_view cp932) override;
   GkSize GetTextExtent(std::string_view cp932) override;
+  void DrawDib(const GkRect& target, const GkDib& dib) override;
 
  protected:
   /// For subclasses that own their device: call Begin once it exists, and

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "platform/GkCp932.h"
+#include "platform/GkFaceEncoding.h"
 #include "platform/GkNumeric.h"
 #include "platform/qt/GkFontResolver.h"
 
@@ -105,9 +105,10 @@ void GkPathSurface::TextOut(GkPoint p, std::string_view cp932) {
 
 GkSize GkPathSurface::GetTextExtent(std::string_view cp932) {
   if (!GkFontResolver::EnsureFonts()) return {};
-  const int height = State().font.lfHeight == 0 ? GkFontResolver::kDefaultHeight : State().font.lfHeight;
-  const QFontMetrics metrics(GkFontResolver::MakeFont(State().font, GkFontResolver::PixelSize(height)));
-  return {metrics.horizontalAdvance(QString::fromStdU16String(GkCp932::ToUtf16(cp932))), metrics.height()};
+  const GkLogFont& font = State().font;
+  const QFontMetrics metrics(GkFontResolver::MakeFont(font, GkFontResolver::LogicalSize(font)));
+  const std::u16string shown = GkFaceEncoding::ToUtf16(font.FaceName(), cp932);
+  return {metrics.horizontalAdvance(QString::fromStdU16String(shown)), metrics.height()};
 }
 
 GkRegion GkPathSurface::GetRegion() const {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/GkFaceEncoding.h"
 #include "platform/GkRegion.h"
 
 namespace {
@@ -14,7 +15,7 @@ std::string Segment(GkPoint a, GkPoint b) {
 }  // namespace
 
 void GkRecordingSurface::Record(Op op, std::vector<GkPoint> points) {
-  calls_.push_back({op, std::move(points), State(), {}, 0});
+  calls_.push_back({op, std::move(points), State(), {}, {}, 0});
 }
 
 void GkRecordingSurface::StrokeLine(GkPoint from, GkPoint to) { Record(Op::kLine, {from, to}); }
@@ -44,6 +45,11 @@ void GkRecordingSurface::SetPixel(GkPoint p, COLORREF color) {
 void GkRecordingSurface::TextOut(GkPoint p, std::string_view cp932) {
   Record(Op::kText, {p});
   calls_.back().text = std::string(cp932);
+  calls_.back().shown = GkFaceEncoding::ToUtf8(State().font.FaceName(), cp932);
+}
+
+void GkRecordingSurface::DrawDib(const GkRect& target, const GkDib&) {
+  Record(Op::kPicture, {target.TopLeft(), target.BottomRight()});
 }
 
 GkSize GkRecordingSurface::GetTextExtent(std::string_view cp932) {

@@ -11,13 +11,14 @@
 
 class GkRecordingSurface : public GkSurface {
  public:
-  enum class Op { kLine, kPolyline, kPolygon, kRectangle, kEllipse, kRegion, kPixel, kText };
+  enum class Op { kLine, kPolyline, kPolygon, kRectangle, kEllipse, kRegion, kPixel, kText, kPicture };
 
   struct Call {
     Op op;
-    std::vector<GkPoint> points;  // line: from, to; rectangle and ellipse: two corners
+    std::vector<GkPoint> points;  // line: from, to; rectangle, ellipse and picture: two corners
     GkSurfaceState state;         // pen, brush, colours and modes in force
     std::string text;             // kText: CP932
+    std::string shown;            // kText: the characters the face shows, UTF-8
     COLORREF pixel = 0;           // kPixel
   };
 
@@ -32,6 +33,7 @@ class GkRecordingSurface : public GkSurface {
   void SetPixel(GkPoint p, COLORREF color) override;
   void TextOut(GkPoint p, std::string_view cp932) override;
   GkSize GetTextExtent(std::string_view cp932) override;
+  void DrawDib(const GkRect& target, const GkDib& dib) override;
 
   const std::vector<Call>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }

@@ -155,7 +155,7 @@ TEST_F(AppTest, ScriptsRunEndToEndAndStopAtTheFirstBadLine) {
       {"new\n\nfly away\n", "line 3: unknown command \"fly\"\n"},
       {"open " + PathOf("none.qgd") + "\n", "line 1: cannot open " + PathOf("none.qgd") + "\n"},
       {"command 12x\n", "line 1: command needs a command number\n"},
-      {"command 99999\n", "line 1: command 99999 is not available\n"},
+      {"command 99999\n", "line 1: command 99999 is disabled\n"},
       {"save\n", "line 1: save needs a file\n"},
       {"new now\n", "line 1: new takes no argument\n"},
   };

@@ -119,7 +119,7 @@ TEST_F(PlotwiseSettingsTest, StoredValuesAreBroughtIntoRange) {
       {"Settings", "SchoolType", "1", schoolType, 3},   {"Settings", "SchoolType", "5", schoolType, 3},
       {"Settings", "SchoolType", "-2", schoolType, 3},  {"Settings", "SchoolType", "two", schoolType, 3},
       {"Settings", "SchoolType", "2", schoolType, 2},   {"Grid", "GridSize", "0", gridSize, 1},
-      {"Grid", "GridSize", "-5", gridSize, 1},          {"Grid", "GridSize", "2147483647", gridSize, 200},
+      {"Grid", "GridSize", "-5", gridSize, 1},          {"Grid", "GridSize", "2147483647", gridSize, 300},
       {"Grid", "GridSize", "7", gridSize, 7},           {"Grid", "GridSize", "7mm", gridSize, 10},
       {"Grid", "IsShow", "1", gridShown, 1},            {"Grid", "IsShow", "2", gridShown, 0},
       {"Shortcut", "Count", "-1", shortcutCount, 0},    {"Shortcut", "Count", "3", shortcutCount, 3},

@@ -11,6 +11,7 @@
 #include "platform/GkNullSurface.h"
 #include "views/GkBackGroundGrid.h"
 #include "views/GvMouseEventReceiver.h"
+#include "views/GvPageView.h"
 #include "views/GvView.h"
 #include "views/GvViewManager.h"
 
@@ -36,8 +37,8 @@ class FakeView : public GvView {
   void Invalidate(const GkRect& device) override { invalidated.push_back(device); }
   GkBackGroundGrid* GetGrid() override { return &grid; }
   bool IsChildView() const override { return childView; }
-  GkPoint GetCursorDevicePoint() const override { return cursor; }
-  void ShowContextMenu(GkPoint device) override { contextMenus.push_back(device); }
+  GkPointD GetCursorDevicePoint() const override { return cursor; }
+  void ShowContextMenu(GkPointD device) override { contextMenus.push_back(device); }
   void ShowStatusPrompt(int id) override { prompts.push_back(id); }
   float GetZoom() const override { return zoom; }
   void SetZoom(float factor) override { zoom = factor; }
@@ -46,12 +47,40 @@ class FakeView : public GvView {
   GkRect client{0, 0, 2100, 2970};
   GkBackGroundGrid grid;
   bool childView = false;
-  GkPoint cursor;
-  std::vector<GkPoint> contextMenus;
+  GkPointD cursor;
+  std::vector<GkPointD> contextMenus;
   std::vector<int> prompts;
   std::vector<GkRect> invalidated;
   float zoom = 1.0f;
 };
+
+/// A view in a window of 800 x 600 pixels that records what it is asked
+/// to repaint.
+template <typename View>
+class FakeWindow : public View {
+ public:
+  using View::View;
+  std::unique_ptr<GkSurface> CreateClientSurface() override {
+    return std::make_unique<GkNullSurface>(this->GetPageMapping());
+  }
+  GkRect GetClientDeviceRect() const override { return {0, 0, 800, 600}; }
+  void Invalidate(const GkRect& device) override { invalidated.push_back(device); }
+  GkPointD GetCursorDevicePoint() const override { return {}; }
+  void ShowContextMenu(GkPointD) override {}
+  void ShowStatusPrompt(int) override {}
+  void SetTimer(UINT, UINT) override {}
+  void KillTimer(UINT) override {}
+
+  GkPoint scroll;
+  std::vector<GkRect> invalidated;
+  int scrollSizeChanges = 0;
+
+ protected:
+  GkPoint GetScrollPosition() const override { return scroll; }
+  void OnScrollSizesChanged() override { ++scrollSizeChanges; }
+};
+
+using FakePageWindow = FakeWindow<GvPageView>;
 
 /// Logs every mouse event as Name(x,y).
 class MouseLog : public GvMouseEventReceiver {

@@ -205,7 +205,7 @@ TEST_F(ToolPolicyTest, RightButtonGoesToToolsThatWantItOtherwiseOpensTheMenu) {
   line->handlesRightButton = false;
   input.RButtonDown({40, 50}, MK_RBUTTON);
   ASSERT_EQ(view.contextMenus.size(), 1u);
-  EXPECT_EQ(view.contextMenus[0], (GkPoint{40, 50}));
+  EXPECT_EQ(view.contextMenus[0], (GkPointD{40, 50}));
 
   input.RButtonDown({40, 50}, MK_RBUTTON | MK_LBUTTON);  // left button held: no menu
   EXPECT_EQ(view.contextMenus.size(), 1u);

@@ -123,4 +123,46 @@ TEST_F(CECharacterAttributeTest, RescaleSizeKeepsTheRung) {
   }
 }
 
+TEST_F(CECharacterAttributeTest, FontIsMadeFromTheValuesAlone) {
+  struct Case {
+    std::string_view face;
+    int size, bold, italic;
+    bool vertical;
+    std::string_view fontFace;
+    int height, weight, fontItalic, turn;
+  };
+  const Case cases[] = {
+      {"Zelvo Roman", 105, 0, 0, false, "Zelvo Roman", -370, 400, 0, 0},
+      {"Times New Roman", 105, 0, 0, false, "Zelvo Roman", -370, 400, 0, 0},
+      {"Zelvo Roman Italic", 60, 0, 0, false, "Zelvo Roman Italic", -211, 400, 0, 0},
+      {"Zelvo Kigou2 New", 231, 1, 0, false, "Zelvo Kigou2 New", -814, 700, 0, 0},
+      {CEFaces::kPMincho, 105, 0, 1, false, CEFaces::kPMincho, -370, 400, 1, 0},
+      {CEFaces::kVerticalMincho, 105, 1, 1, true, CEFaces::kVerticalMincho, -370, 700, 1, 2700},
+      {"EUDC", 105, 0, 0, true, "@EUDC", -370, 400, 0, 2700},
+      {"EUDC", 105, 0, 0, false, "EUDC", -370, 400, 0, 0},
+      {"Times New Roman", 105, 0, 0, true, "Zelvo Roman", -370, 400, 0, 2700},
+      // Sizes no font could have still give a drawable one.
+      {"Zelvo Roman", 0, 0, 0, false, "Zelvo Roman", -1, 400, 0, 0},
+      {"Zelvo Roman", 1, 0, 0, false, "Zelvo Roman", -3, 400, 0, 0},
+      {"Zelvo Roman", -105, 0, 0, false, "Zelvo Roman", -1, 400, 0, 0},
+      {"Zelvo Roman", INT_MIN, 0, 0, false, "Zelvo Roman", -1, 400, 0, 0},
+      {"Zelvo Roman", INT_MAX, 0, 0, false, "Zelvo Roman", -29700, 400, 0, 0},
+      // Flags other than 0 and 1, as damaged files may hold, count as set.
+      {"Zelvo Roman", 105, 7, -1, false, "Zelvo Roman", -370, 700, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(GkCp932::ToUtf8(c.face) + " " + std::to_string(c.size) + (c.vertical ? " vertical" : ""));
+    const CECharacterAttribute* attribute = Attribute(c.face, c.size, c.bold, c.italic);
+    const GkLogFont font = attribute->GetLogFont(c.vertical);
+    EXPECT_EQ(font.FaceName(), c.fontFace);
+    EXPECT_EQ(font.lfHeight, c.height);
+    EXPECT_EQ(font.lfWidth, 0);
+    EXPECT_EQ(font.lfWeight, c.weight);
+    EXPECT_EQ(font.lfItalic, c.fontItalic);
+    EXPECT_EQ(font.lfEscapement, c.turn);
+    EXPECT_EQ(font.lfOrientation, c.turn);
+    EXPECT_EQ(attribute->GetSize(), c.size);  // the stored value is kept
+  }
+}
+
 }  // namespace

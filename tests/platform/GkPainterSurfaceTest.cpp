@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "platform/GkCp932.h"
+#include "platform/GkDib.h"
+#include "platform/GkHitTest.h"
+#include "platform/GkPathSurface.h"
 #include "platform/GkRegion.h"
 #include "platform/qt/GkFontResolver.h"
 #include "platform/qt/GkHitTestSurface.h"
+#include "platform/testing/GkRecordingSurface.h"
 #include "../common/QtApplication.h"
 
 namespace {
@@ -298,6 +302,44 @@ TEST_F(QtSurfaceTest, ClipRectLimitsDrawingToItsDevicePixels) {
   EXPECT_EQ(At(surface.Image(), 55, 2), kBlack);
 }
 
+TEST_F(QtSurfaceTest, DeviceLimitAndClipRectBothHold) {
+  GkImageSurface surface({60, 60});
+  surface.SelectPen(GkPen::Null());
+  surface.SelectBrush(GkBrush::Solid(kRed));
+  surface.LimitToDevice(GkRect{10, 10, 40, 40});
+  surface.Rectangle({0, 0, 60, 60});
+  EXPECT_EQ(InkBounds(surface.Image()), (GkRect{10, 10, 40, 40}));
+  surface.SetClipRect(GkRect{30, 0, 60, 20});
+  surface.SelectBrush(GkBrush::Solid(kBlack));
+  surface.Rectangle({0, 0, 60, 60});
+  EXPECT_EQ(At(surface.Image(), 35, 15), kBlack);
+  EXPECT_EQ(At(surface.Image(), 45, 15), kWhite);
+  EXPECT_EQ(At(surface.Image(), 35, 25), kRed);
+}
+
+TEST_F(QtSurfaceTest, PictureIsCopiedStretchedIntoItsRectangleWhateverTheRasterOperation) {
+  GkDib dib;
+  // 2 x 2 pixels of 24 bits, rows from the top: red, green / blue, black.
+  const std::vector<std::uint8_t> bmp = {
+      'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 24, 0,
+      0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0,    0,
+      0,   0,   0xFF, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(dib.Read(bmp));
+  GkMapping mapping;
+  mapping.windowExt = {10, 10};  // ten page units a pixel
+  GkImageSurface surface({30, 30}, mapping);
+  surface.SetRop(GkRop::kXor);
+  surface.DrawDib({0, 0, 200, 200}, dib);
+  EXPECT_EQ(At(surface.Image(), 4, 4), kRed);
+  EXPECT_EQ(At(surface.Image(), 15, 4), GkRgb(0, 255, 0));
+  EXPECT_EQ(At(surface.Image(), 4, 15), GkRgb(0, 0, 255));
+  EXPECT_EQ(At(surface.Image(), 15, 15), kBlack);
+  EXPECT_EQ(At(surface.Image(), 25, 25), kWhite);
+
+  surface.DrawDib({0, 0, 200, 200}, GkDib{});  // an empty picture draws nothing
+  EXPECT_EQ(At(surface.Image(), 4, 4), kRed);
+}
+
 TEST_F(QtSurfaceTest, ShapesStayInsideTheirRectangleExcludingRightAndBottom) {
   struct Case {
     const char* name;
@@ -442,13 +484,13 @@ TEST_F(QtSurfaceTest, TextIsMeasuredWithTheBundledFaces) {
   EXPECT_EQ(japanese.cx, 120);
   EXPECT_GE(japanese.cy, 20);
   EXPECT_EQ(surface.GetTextExtent(Cp932("日本語の図形")), japanese);
-  EXPECT_EQ(QFontInfo(GkFontResolver::MakeFont(surface.State().font, 20)).family(), "IPAGothic");
+  EXPECT_EQ(QFontInfo(GkFontResolver::MakeFont(surface.State().font, {0, -20})).family(), "IPAGothic");
 
   surface.SelectFont(Font("Times New Roman", 20));
-  EXPECT_EQ(QFontInfo(GkFontResolver::MakeFont(surface.State().font, 20)).family(), "STIX");
+  EXPECT_EQ(QFontInfo(GkFontResolver::MakeFont(surface.State().font, {0, -20})).family(), "STIX");
   const GkSize latin = surface.GetTextExtent("Wave");
   EXPECT_GT(latin.cx, 0);
-  EXPECT_GE(latin.cy, 20);
+  EXPECT_NEAR(latin.cy, 20, 1);  // a positive height is the cell height
   EXPECT_EQ(surface.GetTextExtent("Wave"), latin);
   EXPECT_GT(surface.GetTextExtent("WWWW").cx, surface.GetTextExtent("iiii").cx);  // proportional
   EXPECT_EQ(surface.GetTextExtent("").cx, 0);
@@ -491,6 +533,103 @@ TEST_F(QtSurfaceTest, TextOutAnchorsTheTopLeftCornerAndFillsTheBackground) {
   turned.SetBkColor(kGreen);
   turned.TextOut({30, 100}, "Hg");
   EXPECT_EQ(InkBounds(turned.Image()), (GkRect{30, 100 - extent.cx, 30 + extent.cy, 100}));
+}
+
+// Every surface shows what the face shows: in the symbol face, 'O' is a
+// plus sign, drawn, measured and hit as the Roman face's '+'.
+TEST_F(QtSurfaceTest, SurfacesDrawAndMeasureWhatTheFaceShows) {
+  const GkLogFont kigou = Font("Zelvo Kigou2 New", -60);
+  const GkLogFont roman = Font("Zelvo Roman", -60);
+  auto draw = [](const GkLogFont& font, const char* text) {
+    GkImageSurface surface({80, 80});
+    surface.SelectFont(font);
+    surface.SetBkTransparent(true);
+    surface.TextOut({10, 0}, text);
+    return surface.Image();
+  };
+  EXPECT_TRUE(SameBytes(draw(kigou, "O"), draw(roman, "+")));
+  EXPECT_FALSE(SameBytes(draw(kigou, "O"), draw(roman, "O")));
+
+  GkImageSurface image({10, 10});
+  GkPathSurface path;
+  for (GkSurface* surface : {static_cast<GkSurface*>(&image), static_cast<GkSurface*>(&path)}) {
+    surface->SelectFont(roman);
+    const GkSize plus = surface->GetTextExtent("+");
+    const GkSize letter = surface->GetTextExtent("O");
+    surface->SelectFont(kigou);
+    EXPECT_EQ(surface->GetTextExtent("O"), plus);
+    EXPECT_NE(surface->GetTextExtent("O"), letter);
+  }
+
+  // The centre of a plus sign is ink; the centre of the letter O is not.
+  const GkMapping oneToOne = GkMapping::ForPage(96, 1.0);
+  auto hits = [&](const GkLogFont& font) {
+    GkLogFont big = font;
+    big.lfHeight = -2000;  // 76 pixels
+    GkImageSurface measure({1, 1}, oneToOne);
+    measure.SelectFont(big);
+    const GkSize extent = measure.GetTextExtent("O");
+    GkImageSurface probe({1, 1}, oneToOne);
+    probe.SelectFont(big);
+    const GkPoint centre{extent.cx / 2, extent.cy / 2 + extent.cy / 10};
+    return GkHitTestDrawing(oneToOne, centre, std::nullopt, [&](GkSurface& s) {
+      s.SelectFont(big);
+      s.SetTextColor(kWhite);
+      s.SetBkTransparent(true);
+      s.TextOut({0, 0}, "O");
+    });
+  };
+  EXPECT_TRUE(hits(kigou));
+  EXPECT_FALSE(hits(roman));
+
+  GkRecordingSurface recording;
+  recording.SelectFont(kigou);
+  recording.TextOut({0, 0}, "Ox" "\xAE");
+  EXPECT_EQ(recording.Calls().back().text, "Ox" "\xAE");
+  EXPECT_EQ(recording.Calls().back().shown, "+=▱");
+}
+
+TEST_F(QtSurfaceTest, AFontWidthNarrowsTheDrawnGlyphs) {
+  auto ink = [](int width) {
+    GkImageSurface surface({400, 200});
+    GkLogFont font = Font("Zelvo Roman", -100);
+    font.lfWidth = width;
+    surface.SelectFont(font);
+    surface.SetBkTransparent(true);
+    const GkSize extent = surface.GetTextExtent("HHHH");
+    surface.TextOut({0, 0}, "HHHH");
+    EXPECT_LE(InkBounds(surface.Image()).right, extent.cx + 1);
+    return InkBounds(surface.Image());
+  };
+  const GkRect natural = ink(0);
+  const GkRect narrow = ink(20);
+  EXPECT_LT(narrow.Width() * 3, natural.Width() * 2);
+  EXPECT_EQ(narrow.Height(), natural.Height());
+}
+
+// A face set for vertical writing stands its double-byte characters up
+// when the line runs down the page; the same face without the mark lays
+// them on their side.
+TEST_F(QtSurfaceTest, VerticalFacesStandDoubleByteCharactersUpright) {
+  auto ink = [](const char* face) {
+    GkImageSurface surface({120, 120});
+    GkLogFont font = Font(face, -80);
+    font.lfEscapement = 2700;
+    font.lfOrientation = 2700;
+    surface.SelectFont(font);
+    surface.SetBkTransparent(true);
+    surface.TextOut({100, 10}, Cp932("一"));  // one horizontal stroke
+    return InkBounds(surface.Image());
+  };
+  const GkRect upright = ink("@ＭＳ 明朝");
+  const GkRect onItsSide = ink("ＭＳ 明朝");
+  EXPECT_GT(upright.Width(), 3 * upright.Height());
+  EXPECT_GT(onItsSide.Height(), 3 * onItsSide.Width());
+  // Both run down and to the left of the anchor, as the turned line does.
+  for (const GkRect& r : {upright, onItsSide}) {
+    EXPECT_LE(r.right, 100);
+    EXPECT_GE(r.top, 10);
+  }
 }
 
 // --- SVG --------------------------------------------------------------

@@ -145,21 +145,52 @@ TEST_F(MainWindowTest, TitleComesFromTheDocumentTemplate) {
 TEST_F(MainWindowTest, ToolkitMouseEventsReachTheToolAsPageCoordinates) {
   MainWindow window(app, profile);
   window.show();
-  GvPageWidget* page = window.GetPageView();
+  QWidget* client = window.GetPageView()->viewport();
   MouseLog mouse(log);
   Views().AddMouseReceiver(&mouse);
 
-  // The page starts 16 pixels in; at 96 dpi and zoom 1 a pixel is 26.46 units.
-  const QPoint start(16 + 96, 16 + 192);  // one inch right, two down
-  QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, start);
-  QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, start);
-  QTest::mouseMove(page, start + QPoint(20, 0));
-  QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, start + QPoint(20, 0));
+  // A new view shows the page at 150% from the client area's corner.
+  const QPoint start(100, 100);
+  QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, start);
+  QTest::mousePress(client, Qt::LeftButton, Qt::NoModifier, start);
+  QTest::mouseMove(client, start + QPoint(20, 0));
+  QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, start + QPoint(20, 0));
   Views().RemoveMouseReceiver(&mouse);
 
-  EXPECT_EQ(log, (EventLog{"LButtonDown(2540,5080)", "LButtonUp(2540,5080)", "Click(2540,5080)",
-                           "LButtonDown(2540,5080)", "MouseMove(3069,5080)", "BeginDrag(2540,5080)",
-                           "Drag(3069,5080)", "LButtonUp(3069,5080)", "EndDrag(3069,5080)"}));
+  EXPECT_EQ(log, (EventLog{"LButtonDown(1763,1764)", "LButtonUp(1763,1764)", "Click(1763,1764)",
+                           "LButtonDown(1763,1764)", "MouseMove(2116,1764)", "BeginDrag(1763,1764)",
+                           "Drag(2116,1764)", "LButtonUp(2116,1764)", "EndDrag(2116,1764)"}));
+}
+
+TEST_F(MainWindowTest, RightClickOnThePageOpensTheContextMenuUnlessTheToolTakesIt) {
+  AddController(1, "neutral");
+  Controllers().SelectNeutral();
+  MainWindow window(app, profile);
+  window.show();
+  QWidget* client = window.GetPageView()->viewport();
+  QTest::mousePress(client, Qt::RightButton, Qt::NoModifier, QPoint(50, 60));
+  EXPECT_TRUE(window.GetContextMenu()->isVisible());
+  window.GetContextMenu()->hide();
+
+  ControllerOf(1)->handlesRightButton = true;
+  MouseLog mouse(log);
+  log.clear();
+  QTest::mousePress(client, Qt::RightButton, Qt::NoModifier, QPoint(50, 60));
+  EXPECT_FALSE(window.GetContextMenu()->isVisible());
+  EXPECT_EQ(log, (EventLog{"RButtonDown(882,1058)"}));  // heard by the tool, which listens while active
+}
+
+TEST_F(MainWindowTest, PointerOverThePageShowsTheToolsPrompt) {
+  AddController(1, "neutral");
+  Controllers().SelectNeutral();
+  ControllerOf(1)->SetPrompt(32775);
+  MainWindow window(app, profile);
+  window.show();
+  QWidget* client = window.GetPageView()->viewport();
+  QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), client->mapToGlobal(QPointF(40, 40)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(client, &move);
+  EXPECT_EQ(window.GetStatusBar()->Message(), "ﾌﾘｰ直線を描画");
 }
 
 // --- Menus ------------------------------------------------------------------
@@ -215,7 +246,7 @@ TEST_F(MainWindowTest, PopupsListTheirCommandsInMenuOrder) {
   MainWindow window(app, profile);
   const QMenuBar* bar = window.menuBar();
   EXPECT_EQ(ItemsOf(PopupAt(bar, {"ﾌｧｲﾙ(&F)"})),
-            (std::vector<long>{57600, 57601, 57603, 57604, 0, 33019, 33022, 0, 32969, 0, 57616, 0, 57665}));
+            (std::vector<long>{57600, 57601, 57603, 57604, 0, 33019, 33022, 0, 57607, 57609, 57606, 0, 32969, 0, 57616, 0, 57665}));
   EXPECT_EQ(ItemsOf(PopupAt(bar, {"編集(&E)"})),
             (std::vector<long>{57643, 0, 57635, 57634, 57637, 57639, 32772, 0, 57856, 57857, 0, 32968}));
   // The zoom popup is the eleventh item: the tool bar's zoom list is made from it.
@@ -587,7 +618,7 @@ TEST_F(MainWindowTest, RecentFilesAreListedByNameAndSentToTheApplication) {
   QMenu* file = PopupAt(window.menuBar(), {"ﾌｧｲﾙ(&F)"});
   window.RecentFilesChanged({"/home/u/a&b.qgd", "/tmp/図形.qgd"});
   EXPECT_EQ(ItemsOf(file),
-            (std::vector<long>{57600, 57601, 57603, 57604, 0, 33019, 33022, 0, 32969, 0, 57616, 57617, 0, 57665}));
+            (std::vector<long>{57600, 57601, 57603, 57604, 0, 33019, 33022, 0, 57607, 57609, 57606, 0, 32969, 0, 57616, 57617, 0, 57665}));
   EXPECT_EQ(FindCommand(file, 57616)->text(), "&1 a&&b.qgd");
   EXPECT_EQ(FindCommand(file, 57617)->text(), "&2 図形.qgd");
   FindCommand(file, 57617)->trigger();

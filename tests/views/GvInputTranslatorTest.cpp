@@ -6,22 +6,24 @@
 #include "../common/TestObject.h"
 #include "model/GmObject.h"
 #include "platform/testing/GkFakeInputDevices.h"
+#include "views/GvPageView.h"
+#include "views/GvScaleView.h"
 
 namespace {
 
 using Step = std::function<void(GvInputTranslator&)>;
 
-Step Down(int x, int y, UINT flags = MK_LBUTTON) {
+Step Down(double x, double y, UINT flags = MK_LBUTTON) {
   return [=](GvInputTranslator& in) { in.LButtonDown({x, y}, flags); };
 }
-Step Move(int x, int y, UINT flags = MK_LBUTTON) {
+Step Move(double x, double y, UINT flags = MK_LBUTTON) {
   return [=](GvInputTranslator& in) { in.MouseMove({x, y}, flags); };
 }
-Step Hover(int x, int y) { return Move(x, y, 0); }
-Step Up(int x, int y) {
+Step Hover(double x, double y) { return Move(x, y, 0); }
+Step Up(double x, double y) {
   return [=](GvInputTranslator& in) { in.LButtonUp({x, y}, 0); };
 }
-Step DblClk(int x, int y) {
+Step DblClk(double x, double y) {
   return [=](GvInputTranslator& in) { in.LButtonDblClk({x, y}, MK_LBUTTON); };
 }
 
@@ -82,6 +84,22 @@ TEST_F(InputTest, GesturesBecomeClicksDragsAndDoubleClicks) {
     EXPECT_FALSE(input.IsPressed()) << c.name;
     EXPECT_FALSE(input.IsDragging()) << c.name;
   }
+}
+
+TEST_F(InputTest, PositionsBetweenPixelsArriveAsThePagePointsTheyShow) {
+  GvScaleView scale;
+  scale.SetScaleSizes(GvPageView::kPageSize);
+  scale.SetZoom(1.5f);
+  view.mapping = scale.GetScreenMapping({0, 0});
+  const auto at = [&](GkPoint page) { return view.mapping.LPtoDPExact(page); };
+  const GkPointD press = at({1234, 5678});
+  input.LButtonDown(press, MK_LBUTTON);
+  // Exactly 8 pixels is no drag yet; a little more is.
+  input.MouseMove({press.x + 8, press.y - 8}, MK_LBUTTON);
+  input.MouseMove({press.x + 8.01, press.y}, MK_LBUTTON);
+  input.LButtonUp(at({1400, 5678}), 0);
+  EXPECT_EQ(log, (EventLog{"LButtonDown(1234,5678)", "MouseMove(1375,5537)", "MouseMove(1375,5678)",
+                           "BeginDrag(1234,5678)", "Drag(1375,5678)", "LButtonUp(1400,5678)", "EndDrag(1400,5678)"}));
 }
 
 TEST_F(InputTest, HoverTimerFiresOnceAfterThePointerRests) {
