@@ -174,7 +174,7 @@ void GmBaseEllipse::MakeArcPoints(int start, int end) {
 
 void GmBaseEllipse::RenderOutline(GmRenderMode mode, const GmPreview& preview, GkSurface* surface, bool closed) {
   if (surface == nullptr || outline_.empty()) return;
-  const std::vector<GkPoint> page = PlaceAllPoints(*this, outline_, preview);
+  const std::vector<GkPoint> page = PlacePoints(outline_, preview);
   if (closed) {
     RenderPolygon(mode, surface, page);
   } else if (mode == kRenderScreen || mode == kRenderExport) {
@@ -233,7 +233,7 @@ void GmBaseEllipse::MirrorGeometry(const GkPoint& p1, const GkPoint& p2, std::ve
   // Everything on the page as shown, mirrored in one go: the centre, the
   // defining point, the outline, then the caller's points.
   std::vector<GkPoint> page = GmBaseEllipse::GetDefiningPoints();
-  const std::vector<GkPoint> outline = PlaceAllPoints(*this, outline_);
+  const std::vector<GkPoint> outline = PlacePoints(outline_);
   page.insert(page.end(), outline.begin(), outline.end());
   for (const GkPoint* p : local) page.push_back(PlacePoint(p->x, p->y));
   MirrorPagePoints(p1, p2, page);

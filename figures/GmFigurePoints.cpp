@@ -38,13 +38,7 @@ GkMatrix TranslationTo(GkPoint p) {
   return GkMath::SetTranslateMatrix(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
-std::vector<GkPoint> PlaceAllPoints(const GmFigure& figure, const std::vector<GkPoint>& local,
-                                    const GmPreview& preview) {
-  std::vector<GkPoint> page;
-  page.reserve(local.size());
-  for (const GkPoint& p : local) page.push_back(figure.PlacePoint(p.x, p.y, preview));
-  return page;
-}
+
 
 GkPoint TransformToPage(const GmFigure& figure, GkPoint local) {
   const GkPointD p =

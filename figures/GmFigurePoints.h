@@ -24,10 +24,6 @@ std::vector<GkPoint> ToPagePoints(const std::vector<GkPoint>& local, GkPoint ori
 /// The placement that puts local (0, 0) on page point p.
 GkMatrix TranslationTo(GkPoint p);
 
-/// Local points on the page as the figure shows them: placement and
-/// preview, each kept within 16-bit coordinates (PlacePoint).
-std::vector<GkPoint> PlaceAllPoints(const GmFigure& figure, const std::vector<GkPoint>& local,
-                                    const GmPreview& preview = {});
 /// A local point through the placement alone, truncated (for bounds).
 GkPoint TransformToPage(const GmFigure& figure, GkPoint local);
 

@@ -41,10 +41,6 @@ std::vector<GkPoint> GmOpenFigure::ToLocal(const std::vector<GkPoint>& page) con
 
 GkPoint GmOpenFigure::ToPage(GkPoint local) const { return AddPoints(local, origin_); }
 
-std::vector<GkPoint> GmOpenFigure::PlaceAll(const std::vector<GkPoint>& local, const GmPreview& preview) const {
-  return PlaceAllPoints(*this, local, preview);
-}
-
 GkPoint GmOpenFigure::TransformToPage(GkPoint local) const { return ::TransformToPage(*this, local); }
 
 void GmOpenFigure::ApplyMinimumSize(GkRect& bounds) {
@@ -61,7 +57,7 @@ void GmOpenFigure::ApplyMinimumSize(GkRect& bounds) {
 void GmOpenFigure::RenderChain(GmRenderMode mode, const GmPreview& preview, GkSurface* surface,
                                const std::vector<GkPoint>& local, bool withHeads) {
   if (surface == nullptr || local.empty()) return;
-  const std::vector<GkPoint> page = PlaceAll(local, preview);
+  const std::vector<GkPoint> page = PlacePoints(local, preview);
   const int count = static_cast<int>(page.size());
   if (mode == kRenderScreen || mode == kRenderExport) {
     DrawStyledPolyline(*surface, page.data(), count, RawLineStyle(), RawLineWidth());

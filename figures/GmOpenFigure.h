@@ -41,8 +41,6 @@ class GmOpenFigure : public GmArrowHeadBase {
   /// stored coordinates can be anything).
   std::vector<GkPoint> ToLocal(const std::vector<GkPoint>& page) const;
   GkPoint ToPage(GkPoint local) const;
-  /// Local points on the page through the placement and the preview.
-  std::vector<GkPoint> PlaceAll(const std::vector<GkPoint>& local, const GmPreview& preview = {}) const;
   /// A local point through the placement alone, truncated (for bounds).
   GkPoint TransformToPage(GkPoint local) const;
 

@@ -26,7 +26,7 @@ void GmPolygon::SetVertices(const std::vector<GkPoint>& vertices) {
 }
 
 void GmPolygon::GetVertices(std::vector<GkPoint>& out) {
-  const std::vector<GkPoint> page = PlaceAllPoints(*this, vertices_);
+  const std::vector<GkPoint> page = PlacePoints(vertices_);
   out.insert(out.end(), page.begin(), page.end());
 }
 
@@ -60,7 +60,7 @@ void GmPolygon::Serialize(GkArchive& ar) {
 
 void GmPolygon::Render(GmRenderMode mode, const GmPreview& preview, GkSurface* surface) {
   if (surface == nullptr || vertices_.empty()) return;
-  const std::vector<GkPoint> page = PlaceAllPoints(*this, vertices_, preview);
+  const std::vector<GkPoint> page = PlacePoints(vertices_, preview);
   const int count = static_cast<int>(page.size());
   if (mode == kRenderScreen || mode == kRenderExport) {
     DrawStyledPolygon(*surface, page.data(), count, RawLineStyle(), RawLineWidth());
@@ -79,7 +79,7 @@ void GmPolygon::Reflect(const GkPoint* p1, const GkPoint* p2) {
 }
 
 bool GmPolygon::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
-  if (!FindCoveringSide(PlaceAllPoints(*this, vertices_), x, y, RawLineWidth(), out)) return false;
+  if (!FindCoveringSide(PlacePoints(vertices_), x, y, RawLineWidth(), out)) return false;
   SetHighlightPoint(x, y);
   return true;
 }

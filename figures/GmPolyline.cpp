@@ -20,7 +20,7 @@ void GmPolyline::SetVertices(const std::vector<GkPoint>& vertices) {
 }
 
 void GmPolyline::GetVertices(std::vector<GkPoint>& out) {
-  const std::vector<GkPoint> page = PlaceAll(vertices_);
+  const std::vector<GkPoint> page = PlacePoints(vertices_);
   out.insert(out.end(), page.begin(), page.end());
 }
 
@@ -42,7 +42,7 @@ void GmPolyline::Render(GmRenderMode mode, const GmPreview& preview, GkSurface* 
 }
 
 bool GmPolyline::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
-  const std::vector<GkPoint> page = PlaceAll(vertices_);
+  const std::vector<GkPoint> page = PlacePoints(vertices_);
   const int segment = FindSegmentAt(page, x, y);
   if (segment < 0) return false;
   out.push_back(page[static_cast<std::size_t>(segment)]);

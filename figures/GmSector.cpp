@@ -10,7 +10,7 @@ const GkClassInfo GmSector::kClassInfo{"GmSector", 100, &GmArc::kClassInfo,
 GmSector::GmSector() { SetKind(kKindSector); }
 
 bool GmSector::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
-  if (!FindCoveringSide(PlaceAllPoints(*this, GetOutline()), x, y, RawLineWidth(), out)) return false;
+  if (!FindCoveringSide(PlacePoints(GetOutline()), x, y, RawLineWidth(), out)) return false;
   SetHighlightPoint(x, y);
   return true;
 }

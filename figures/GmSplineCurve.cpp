@@ -54,7 +54,7 @@ void GmSplineCurve::SetVertices(const std::vector<GkPoint>& vertices) {
 }
 
 void GmSplineCurve::GetVertices(std::vector<GkPoint>& out) {
-  const std::vector<GkPoint> page = PlaceAll(control_);
+  const std::vector<GkPoint> page = PlacePoints(control_);
   out.insert(out.end(), page.begin(), page.end());
 }
 
@@ -101,10 +101,10 @@ std::size_t GmSplineCurve::ControlIndexAt(std::size_t segment, const std::vector
 
 bool GmSplineCurve::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
   if (control_.size() < 2) return false;
-  const std::vector<GkPoint> curve = PlaceAll(curve_);
+  const std::vector<GkPoint> curve = PlacePoints(curve_);
   const int segment = FindSegmentAt(curve, x, y);
   if (segment < 0) return false;
-  const std::vector<GkPoint> control = PlaceAll(control_);
+  const std::vector<GkPoint> control = PlacePoints(control_);
   const std::size_t j = ControlIndexAt(static_cast<std::size_t>(segment), control, curve);
   out.push_back(control[j]);
   out.push_back(control[j + 1]);

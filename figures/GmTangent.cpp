@@ -82,7 +82,7 @@ bool GmTangent::HasNoCircle() { return circleKind_ != kInscribed && circleKind_ 
 
 void GmTangent::Render(GmRenderMode mode, const GmPreview& preview, GkSurface* surface) {
   if (surface == nullptr || GetOutline().size() < 2) return;
-  const std::vector<GkPoint> triangle = PlaceAllPoints(*this, {vertices_.begin(), vertices_.end()}, preview);
+  const std::vector<GkPoint> triangle = PlacePoints({vertices_.begin(), vertices_.end()}, preview);
   const bool showTriangle = triangleShown_ == 1;
   if (circleKind_ == kCircumscribed) RenderOutline(mode, preview, surface, true);
   if (showTriangle) RenderPolygon(mode, surface, triangle);

@@ -95,6 +95,8 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   /// A local point on the page: placement, then the preview transform;
   /// truncated toward zero and kept within 16-bit coordinates.
   GkPoint PlacePoint(int x, int y, const GmPreview& preview = {}) const;
+  /// PlacePoint for every point of a list, the placement worked out once.
+  std::vector<GkPoint> PlacePoints(const std::vector<GkPoint>& local, const GmPreview& preview = {}) const;
   /// Text size in page units; export drawing measures as the display would.
   GkSize MeasureText(GmRenderMode mode, const std::string& cp932, GkSurface* surface);
   /// The first character of text in the label font it calls for.
@@ -115,6 +117,8 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
 
  private:
   enum class HitInterior { kAlways, kWhenFilled, kNever };
+  /// The placement with the preview transform applied after it.
+  GkMatrix PlacementWith(const GmPreview& preview) const;
   bool HitTestRendered(int x, int y, int penWidth, HitInterior interior);
   void DrawPreview(const GmPreview& preview, GmRenderMode mode, GkSurface* surface);
 
