@@ -13,4 +13,4 @@ cmake -S . -B "$build" -G Ninja \
   -DPLOTWISE_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target plotwise
 
-exec "$build/app/plotwise" "$@"
+exec "$build/ui/plotwise" "$@"

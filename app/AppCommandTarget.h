@@ -22,4 +22,5 @@ class AppCommandTarget {
   virtual int GetSchoolType() const { return 3; }
   virtual void SetSchoolType(int /*type*/) {}
   virtual int GetAppMode() const { return 1; }
+  virtual void SetAppMode(int /*mode*/) {}
 };

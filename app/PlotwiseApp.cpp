@@ -45,9 +45,7 @@ bool PlotwiseApp::ProcessCommandLine(const std::vector<std::string>& files) {
     backgroundPicture_ = file;
     return true;
   }
-  if (document_->OnOpenDocument(file)) RememberRecentFile(file);
-  ApplySchoolType();
-  TellUi();
+  OpenDocument(file);
   return true;
 }
 
@@ -62,6 +60,10 @@ void PlotwiseApp::Exit() {
 
 void PlotwiseApp::SetSchoolType(int type) { settings_.app.schoolType = type; }
 
+void PlotwiseApp::SetAppMode(int mode) {
+  settings_.mode.appMode = mode == 2 ? PlotwiseAppMode::kScience : PlotwiseAppMode::kMathematics;
+}
+
 void PlotwiseApp::ApplySchoolType() {
   // Bringing a page to the school type in force is no edit of the user's.
   const bool modified = document_->IsModified();
@@ -70,10 +72,8 @@ void PlotwiseApp::ApplySchoolType() {
 }
 
 std::string PlotwiseApp::ChooseSavePath() {
-  std::string path = ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string();
-  // A name without the document extension could not be opened again.
-  if (!path.empty() && !GmDocument::HasDocumentExtension(path)) path += ".qgd";
-  return path;
+  const std::string path = ui_ ? ui_->ChooseSavePath(document_->GetTitle()) : std::string();
+  return path.empty() ? path : GmDocument::WithDocumentExtension(path);
 }
 
 bool PlotwiseApp::CanExit() {
@@ -82,8 +82,9 @@ bool PlotwiseApp::CanExit() {
   return done;
 }
 
-bool PlotwiseApp::OpenFile(const std::string& path) {
-  if (!CanExit()) return false;
+bool PlotwiseApp::OpenFile(const std::string& path) { return CanExit() && OpenDocument(path); }
+
+bool PlotwiseApp::OpenDocument(const std::string& path) {
   const bool opened = document_->OnOpenDocument(path);
   if (opened) RememberRecentFile(path);
   ApplySchoolType();

@@ -46,6 +46,10 @@ class PlotwiseApp : public AppCommandTarget {
   /// Opens a file after asking about unsaved changes; false when it was
   /// not opened (cancelled or unreadable, and then said so).
   bool OpenFile(const std::string& path);
+  /// Opens a file the one way the editor does once the file is chosen:
+  /// read, remembered among the recent files, brought to the school type
+  /// in force. Asks nothing; false when it could not be read (said so).
+  bool OpenDocument(const std::string& path);
   /// Asks about unsaved changes; true when the program may end.
   bool CanExit();
 
@@ -55,6 +59,9 @@ class PlotwiseApp : public AppCommandTarget {
   int GetSchoolType() const override { return settings_.app.schoolType; }
   void SetSchoolType(int type) override;
   int GetAppMode() const override { return static_cast<int>(settings_.mode.appMode); }
+  /// 2 science, anything else mathematics; kept in "science.int" at exit
+  /// when the file holds a mode.
+  void SetAppMode(int mode) override;
 
  private:
   /// Asks the user where to save; the document extension is added when the

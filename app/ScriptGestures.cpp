@@ -12,6 +12,8 @@ namespace {
 
 /// A key-down repeated more often than this is a mistake in the script.
 constexpr int kMaxRepeat = 1000;
+/// The longest a script waits in one line, in milliseconds.
+constexpr int kMaxWait = 60000;
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
@@ -133,6 +135,16 @@ std::optional<std::string> ScriptGestures::Run(const std::string& verb, const st
     if (argument.empty()) return std::string("type needs text");
     if (window_ == nullptr) return std::string("type needs the page window");
     window_->Type(argument);
+    return std::string();
+  }
+
+  if (verb == "wait") {
+    const std::optional<int> milliseconds = words.size() == 1 ? Number(words[0]) : std::nullopt;
+    if (!milliseconds || *milliseconds < 0 || *milliseconds > kMaxWait) {
+      return std::string("wait needs milliseconds, 0 to 60000");
+    }
+    if (window_ == nullptr) return std::string("wait needs the page window");
+    window_->Wait(*milliseconds);
     return std::string();
   }
 

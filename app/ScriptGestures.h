@@ -10,6 +10,8 @@
 //   key CODE [MODS] [REPEAT]   a virtual key, REPEAT key-downs (default 1), one key-up
 //   type TEXT                  characters, as typed or committed by an input method
 //   grab PATH                  the window as a PNG picture
+//   wait MS                    the program runs on for MS milliseconds (at most
+//                              60000), or until another program takes the clipboard
 //
 // MODS is shift, ctrl, alt or a "+"-joined combination.
 

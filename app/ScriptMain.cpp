@@ -1,23 +1,24 @@
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "app/PlotwiseApp.h"
 #include "app/ProgramDirectory.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptWindow.h"
 #include "formula/qt/CEQtFontMetrics.h"
+#include "platform/GkFileRead.h"
 #include "platform/GkMessage.h"
 #include "platform/qt/GkQtProfile.h"
 #include "resources/PlotwiseStrings.h"
 
 int RunScriptFile(const std::string& path, const ScriptWindowMaker& makeWindow) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // A script is text a person wrote; anything near this size is no script.
+  constexpr std::size_t kMaxScriptSize = std::size_t{64} << 20;
+  GkFileBytes bytes;
+  if (GkReadRegularFile(path, kMaxScriptSize, bytes) != GkReadStatus::kRead) {
     std::cerr << "plotwise: cannot read " << path << "\n";
     return 1;
   }
-  const std::string script((std::istreambuf_iterator<char>(in)), {});
+  const std::string script(reinterpret_cast<const char*>(bytes.Data()), bytes.Size());
   GkSetStringTable(&PlotwiseStrings());
 
   GkQtProfile profile;

@@ -1,7 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <sstream>
 
 #include "document/DocumentDump.h"
@@ -10,16 +10,56 @@
 #include "app/PlotwiseApp.h"
 #include "app/ScriptGestures.h"
 #include "app/ScriptWindow.h"
+#include "controllers/GcControllerManager.h"
+#include "controllers/GcDrawGuidanceAttribute.h"
 #include "platform/GkCmdUI.h"
+#include "platform/GkFileReplace.h"
+#include "platform/GkSystemClipboard.h"
 #include "views/GvViewManager.h"
 
 namespace {
+
+/// The active tool as "tool KIND", with "step N of M" when it counts steps.
+std::string ActiveToolState() {
+  GcControllerManager& tools = GcControllerManager::GetInstance();
+  std::string state = "tool " + std::to_string(tools.GetActiveKind());
+  const auto* steps = dynamic_cast<const GcDrawGuidanceAttribute*>(tools.GetActiveController());
+  if (steps != nullptr && steps->GetStepCount() > 0) {
+    state += " step " + std::to_string(steps->GetCurrentStep()) + " of " + std::to_string(steps->GetStepCount());
+  }
+  return state;
+}
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
   if (first == std::string::npos) return {};
   const std::size_t last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+/// Splits a line into its verb and argument. A "#" at the start of a word
+/// starts a comment; an argument in double quotes is taken as written,
+/// blanks and "#" included. Empty result: success, otherwise what is wrong.
+std::string SplitLine(const std::string& line, std::string& verb, std::string& argument) {
+  const std::size_t space = line.find_first_of(" \t");
+  verb = line.substr(0, space);
+  const std::string rest = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
+  if (!rest.empty() && rest[0] == '"') {
+    const std::size_t close = rest.find('"', 1);
+    if (close == std::string::npos) return "a quote is not closed";
+    const std::string after = Trim(rest.substr(close + 1));
+    if (!after.empty() && after[0] != '#') return "unexpected text after the quoted argument";
+    argument = rest.substr(1, close - 1);
+    return {};
+  }
+  std::size_t comment = 0;
+  while ((comment = rest.find('#', comment)) != std::string::npos && comment > 0 && !IsBlank(rest[comment - 1])) {
+    ++comment;
+  }
+  argument = Trim(rest.substr(0, comment));
+  return {};
 }
 
 }  // namespace
@@ -43,9 +83,8 @@ int ScriptRunner::Run(const std::string& script) {
 }
 
 std::string ScriptRunner::RunLine(const std::string& line) {
-  const std::size_t space = line.find_first_of(" \t");
-  const std::string verb = line.substr(0, space);
-  const std::string argument = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
+  std::string verb, argument;
+  if (std::string problem = SplitLine(line, verb, argument); !problem.empty()) return problem;
   GmDocument& document = app_.GetDocument();
 
   if (verb == "new") {
@@ -53,10 +92,17 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     document.OnNewDocument();
     return {};
   }
+  if (verb == "tool") {
+    if (!argument.empty()) return "tool takes no argument";
+    out_ << ActiveToolState() << "\n";
+    return {};
+  }
   if (verb == "open" || verb == "save") {
     if (argument.empty()) return verb + " needs a file";
-    const bool ok = verb == "open" ? document.OnOpenDocument(argument) : document.OnSaveDocument(argument);
-    return ok ? std::string() : "cannot " + verb + " " + argument;
+    if (verb == "open") return app_.OpenDocument(argument) ? std::string() : "cannot open " + argument;
+    // As Save As does: a name without the extension could not be opened again.
+    const std::string path = GmDocument::WithDocumentExtension(argument);
+    return document.OnSaveDocument(path) ? std::string() : "cannot save " + path;
   }
   if (verb == "command") {
     unsigned id = 0;
@@ -67,18 +113,34 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     return RunCommand(id);
   }
   if (verb == "dump") {
-    if (argument.empty()) {
-      WriteDocumentJson(document, out_);
-      return {};
-    }
-    std::ofstream file(argument);
-    if (!file) return "cannot write " + argument;
-    WriteDocumentJson(document, file);
-    return file ? std::string() : "cannot write " + argument;
+    if (argument.empty()) return WriteDocumentJson(document, out_) ? std::string() : "cannot write the standard output";
+    return WriteDocumentJsonFile(document, argument) == GkReplaceResult::kReplaced ? std::string()
+                                                                                    : "cannot write " + argument;
   }
+  if (verb == "clipboard") return ClipboardLine(argument);
   ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
   if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;
   return "unknown command \"" + verb + "\"";
+}
+
+std::string ScriptRunner::ClipboardLine(const std::string& argument) {
+  const GkSystemClipboard* clipboard = GkSystemClipboard::Installed();
+  if (clipboard == nullptr) return "clipboard needs the system clipboard";
+  if (argument.empty()) {
+    for (const std::string& format : clipboard->GetFormats()) out_ << format << "\n";
+    return {};
+  }
+  const std::size_t space = argument.find_first_of(" \t");
+  if (space == std::string::npos) return "clipboard takes FORMAT PATH, or nothing";
+  const std::string format = argument.substr(0, space);
+  const std::string path = Trim(argument.substr(space + 1));
+  const std::optional<std::vector<std::uint8_t>> data = clipboard->GetData(format);
+  if (!data) return "the clipboard holds no " + format;
+  // Through the same safe replacement as every other output: a failed
+  // write leaves no partial file and is never reported as done.
+  const GkReplaceResult written = GkReplaceFile(
+      path, [&data](std::FILE* file) { return std::fwrite(data->data(), 1, data->size(), file) == data->size(); });
+  return written == GkReplaceResult::kReplaced ? std::string() : "cannot write " + path;
 }
 
 std::string ScriptRunner::RunCommand(UINT id) {

@@ -4,13 +4,19 @@
 //
 //   # a comment           blank lines and comments are skipped
 //   new                   an empty page
+//   tool                  prints the active tool: "tool KIND", and "step N of M"
+//                         for a tool that counts its steps
 //   open PATH             open a document
-//   save PATH             save the document as PATH
+//   save PATH             save the document as PATH (".qgd" added when missing)
 //   command ID            a menu, tool-bar or palette command, as if chosen;
 //                         a command the menu would grey out fails the line
 //   dump [PATH]           the page as JSON (as --dump), to PATH or standard output
+//   clipboard [FORMAT PATH]  the formats on the system clipboard, one a line to
+//                         standard output; or one format's bytes saved as PATH
 //
 // and the verbs that act on the page through the window (ScriptGestures.h).
+// A "#" after a blank starts a comment at the end of any line. A PATH in
+// double quotes may hold blanks and " #": open "a #1.qgd".
 // Each line is one user action: the application is idle after it.
 
 #include <functional>
@@ -38,6 +44,8 @@ class ScriptRunner {
   std::string RunLine(const std::string& line);
   /// Runs a command if the menu would offer it; empty on success.
   std::string RunCommand(UINT id);
+  /// The clipboard line; empty on success.
+  std::string ClipboardLine(const std::string& argument);
 
   PlotwiseApp& app_;
   std::ostream& out_;

@@ -36,6 +36,10 @@ class ScriptWindow {
   /// Saves the window as the user would see it as a PNG file (UTF-8
   /// path); false when it cannot be written.
   virtual bool Grab(const std::string& path) = 0;
+  /// Lets the program run for a while, answering what other programs ask
+  /// of it (the clipboard's content); ends early once another program has
+  /// taken the clipboard over from this one.
+  virtual void Wait(int milliseconds) = 0;
 
   /// The window's own command routing: the tools, the application, then
   /// the window.

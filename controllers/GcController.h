@@ -37,6 +37,10 @@ class GcController {
   /// Whether right-button presses go to the controller instead of opening
   /// the context menu.
   virtual bool HandlesRightButton() { return false; }
+  /// Whether the controller keeps page objects between events (an edit
+  /// under way). An undo replaces every page object, so such a controller
+  /// then gives way to the selection tool.
+  virtual bool RemembersPageObjects() const { return false; }
 
   /// Binds a command to the controller it activates. The first binding of
   /// a number wins, so a derived tool cannot rebind what its base bound;

@@ -4,10 +4,11 @@
 
 #include "controllers/GcControllerManager.h"
 #include "controllers/GcControllerTable.h"
-#include "controllers/GcGeneralController.h"
+#include "controllers/GcNeutralController.h"
+#include "controllers/GcRotateController.h"
 
 void RegisterControllerKinds(GcControllerTable& table) {
-  // Until the selection tool can pick figures, a general controller stands
-  // in for it, answering the Edit and View commands and the tool commands.
-  table.SetCreator(kControllerNeutral, [] { return std::make_unique<GcGeneralController>(); });
+  table.SetCreator(kControllerNeutral, [] { return std::make_unique<GcNeutralController>(); });
+  table.SetCreator(kControllerRotate, [] { return std::make_unique<GcRotateController>(); });
+  RegisterLineToolKinds(table);
 }

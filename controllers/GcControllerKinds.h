@@ -5,3 +5,6 @@
 class GcControllerTable;
 
 void RegisterControllerKinds(GcControllerTable& table);
+
+/// The tools that draw lines, polylines and curves.
+void RegisterLineToolKinds(GcControllerTable& table);

@@ -14,6 +14,11 @@
 GcControllerManager::GcControllerManager() { GvViewManager::GetInstance().SetToolPolicy(this); }
 
 GcControllerManager::~GcControllerManager() {
+  // A manager that was never stopped must not be heard after it is gone.
+  if (GmModelManager::HasInstance()) {
+    GmModelManager::GetInstance().GetDatabase().RemoveReceiver(this);
+    GmModelManager::GetInstance().GetDatabase().RemoveReceiver(&selection_);
+  }
   // The view manager may have gone first at exit; never bring it back.
   if (GvViewManager::HasInstance() && GvViewManager::GetInstance().GetToolPolicy() == this) {
     GvViewManager::GetInstance().SetToolPolicy(nullptr);
@@ -98,6 +103,7 @@ void GcControllerManager::OnGraphCommand(int code, GmObject* graph, int x, int y
 
 void GcControllerManager::Start() {
   GmModelManager::GetInstance().GetDatabase().AddReceiver(&selection_);
+  GmModelManager::GetInstance().GetDatabase().AddReceiver(this);
   selection_.AddReceiver(&GvViewManager::GetInstance().GetTrackerManager());
   SelectNeutral();
 }
@@ -108,7 +114,12 @@ void GcControllerManager::Stop() {
   // The table has deleted every controller: forget them.
   pending_ = previous_ = deferred_ = nullptr;
   selection_.RemoveReceiver(&GvViewManager::GetInstance().GetTrackerManager());
+  GmModelManager::GetInstance().GetDatabase().RemoveReceiver(this);
   GmModelManager::GetInstance().GetDatabase().RemoveReceiver(&selection_);
+}
+
+void GcControllerManager::OnPageRestored(const GkRect&, const GkRect&) {
+  if (active_ != nullptr && active_->RemembersPageObjects()) SelectNeutral();
 }
 
 void GcControllerManager::ResetForDocument() {

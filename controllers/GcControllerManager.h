@@ -6,6 +6,7 @@
 #include "controllers/GcControllerKind.h"
 #include "controllers/GcControllerTable.h"
 #include "controllers/GcSelection.h"
+#include "model/GmModelEventReceiver.h"
 #include "platform/GkTypes.h"
 #include "support/GkEventReceiverList.h"
 #include "support/GkSingleton.h"
@@ -25,7 +26,9 @@ enum GcGraphCommandCode : int {
 
 /// Also answers the view side's questions about the tools (GvToolPolicy),
 /// installed on the view manager for as long as the manager exists.
-class GcControllerManager : public GkSingleton<GcControllerManager>, private GvToolPolicy {
+/// It hears the model for undo: a tool that remembered page objects gives
+/// way to the selection tool.
+class GcControllerManager : public GkSingleton<GcControllerManager>, private GvToolPolicy, private GmModelEventReceiver {
  public:
   GcControllerManager();
   ~GcControllerManager() override;
@@ -62,8 +65,8 @@ class GcControllerManager : public GkSingleton<GcControllerManager>, private GvT
   /// Opens the editor for a double-clicked figure (codes above).
   void OnGraphCommand(int code, GmObject* graph, int x, int y);
 
-  /// Lets the selection hear the model and the selection handles hear the
-  /// selection, then makes the selection tool active.
+  /// Lets the selection (and the manager) hear the model and the selection
+  /// handles hear the selection, then makes the selection tool active.
   void Start();
   /// No tool active, every controller deleted, nothing listening any more.
   void Stop();
@@ -80,6 +83,9 @@ class GcControllerManager : public GkSingleton<GcControllerManager>, private GvT
   std::optional<int> ActiveToolStatusPrompt() override;
   void CancelDrawing() override { SelectNeutral(); }
   bool ToolCommand(UINT id) override { return OnCommand(id); }
+
+  // GmModelEventReceiver
+  void OnPageRestored(const GkRect& before, const GkRect& after) override;
 
   GcControllerTable table_;
   GcSelection selection_;

@@ -12,6 +12,7 @@
 #include "model/GmModelManager.h"
 #include "model/GmObject.h"
 #include "platform/GkCmdUI.h"
+#include "platform/GkSurface.h"
 #include "views/GkBackGroundGrid.h"
 #include "views/GvView.h"
 #include "views/GvViewManager.h"
@@ -238,6 +239,27 @@ void GcGeneralController::PasteFromClipboard() {
   GcObjectList objects;
   clipboard->Paste(objects);
   if (!objects.empty()) PasteObjects(objects);
+}
+
+bool GcGeneralController::AutoScroll(GkPoint p, const GkSurface& surface) {
+  GvView* view = ActiveView();
+  if (view == nullptr) return false;
+  const GkRect client = view->GetClientDeviceRect();
+  const GkPoint topLeft = surface.DPtoLP(client.TopLeft());
+  const GkPoint bottomRight = surface.DPtoLP(client.BottomRight());
+  const GkSize line = surface.DPtoLP(view->GetScrollLine());
+  // The new position of the edge nearer to p along one axis, in whole
+  // scroll lines; low unchanged while p lies within [low, high].
+  const auto follow = [](int p, int low, int high, int line) {
+    if (line <= 0) return low;
+    if (p < low) return (p / line - 5) * line;
+    if (p > high) return ((p + line + low - high - 1) / line + 5) * line;
+    return low;
+  };
+  const GkSize shift{follow(p.x, topLeft.x, bottomRight.x, line.cx) - topLeft.x,
+                     follow(p.y, topLeft.y, bottomRight.y, line.cy) - topLeft.y};
+  if (shift.cx == 0 && shift.cy == 0) return false;
+  return view->ScrollBy(surface.LPtoDP(shift));
 }
 
 void GcGeneralController::HighlightAt(int x, int y, UINT /*flags*/, bool on) {

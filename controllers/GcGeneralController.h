@@ -8,6 +8,7 @@
 #include "controllers/GcController.h"
 #include "controllers/GcEditOperation.h"
 #include "controllers/GcViewController.h"
+#include "platform/GkGeometry.h"
 #include "platform/GkTypes.h"
 
 class GcFigureClipboard;
@@ -78,6 +79,11 @@ class GcGeneralController : public GcController, public GcEditOperation, public 
   bool ChangeMode(UINT) override { return false; }
 
  protected:
+  /// Scrolls the active view when the page point p lies outside what it
+  /// shows, so that p comes to lie five scroll lines inside the edge it
+  /// crossed; true when the view scrolled (surface, prepared before, then
+  /// maps wrongly and is to be made anew).
+  bool AutoScroll(GkPoint p, const GkSurface& surface);
   /// Offers the tool commands of a scope; the selection tool adds its own
   /// after calling Activate.
   void RegisterToolCommands(GcCommandScope scope);

@@ -38,6 +38,7 @@ class GcMainFrame {
   virtual void SetSchoolType(int /*type*/) {}
   /// The application mode: 1 mathematics, 2 science.
   virtual int GetAppMode() const { return kDefaultAppMode; }
+  virtual void SetAppMode(int /*mode*/) {}
 
   /// The installed main window, or null.
   static GcMainFrame* Get() { return installed_; }

@@ -1,5 +1,6 @@
 #include "controllers/GcSelection.h"
 
+#include "model/GmModelManager.h"
 #include "model/GmObject.h"
 #include "model/GmObjectKind.h"
 
@@ -42,6 +43,13 @@ void GcSelection::Clear() {
 
 void GcSelection::OnObjectRemoved(GmObject* object) {
   if (object != nullptr && Contains(object)) Remove(object);
+}
+
+void GcSelection::OnPageRestored(const GkRect&, const GkRect&) {
+  const GmObjectFactory& factory = GmModelManager::GetInstance().GetFactory();
+  for (GmObject* member : std::vector<GmObject*>(group_.GetMembers())) {
+    if (factory.IsDiscarded(member)) Remove(member);
+  }
 }
 
 void GcSelection::Deselect(GmObject* object) {

@@ -35,12 +35,14 @@ class GcSelection : public GmModelEventReceiver {
 
   /// An object leaving the page leaves the selection too.
   void OnObjectRemoved(GmObject* object) override;
+  /// An undo replaced the page: the objects it took off leave the selection.
+  void OnPageRestored(const GkRect& before, const GkRect& after) override;
 
  private:
   void Deselect(GmObject* object);
   void Selecting(GmObject* object);
   void Changed();
 
-  GmGroup group_;
+  GmGroup group_{GmGroup::Membership::kRefers};
   GkEventReceiverList<GcSelectionEventReceiver> receivers_;
 };

@@ -2,16 +2,22 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
+#include <sstream>
 
 #include "document/GmDocument.h"
 #include "controllers/GcControllerManager.h"
 #include "figures/GmArrowHeadBase.h"
+#include "figures/GmBaseEllipse.h"
 #include "figures/GmLine.h"
+#include "figures/GmRectangle.h"
+#include "figures/GmTangent.h"
 #include "model/GmFigure.h"
 #include "model/GmGroup.h"
 #include "model/GmModelManager.h"
 #include "platform/GkCp932.h"
+#include "platform/GkMessage.h"
 #include "views/GvViewManager.h"
 
 namespace {
@@ -52,6 +58,23 @@ void WritePoints(std::ostream& out, const std::vector<GkPoint>& points) {
   out << ']';
 }
 
+/// The ellipse family's stored geometry: radii, the outline as stored
+/// (relative to the centre), the centre mark [shown, dot radius, label
+/// shown] and the label; the triangle figure adds its circle kind and
+/// flags.
+void WriteEllipseFields(std::ostream& out, GmBaseEllipse& ellipse) {
+  out << ",\"radii\":[" << ellipse.GetRadiusX() << ',' << ellipse.GetRadiusY() << "],\"outline\":[";
+  const std::vector<GkPoint>& outline = ellipse.GetOutline();
+  for (std::size_t i = 0; i < outline.size(); ++i) out << (i > 0 ? "," : "") << '[' << outline[i].x << ',' << outline[i].y << ']';
+  out << "],\"center\":[" << ellipse.GetCenterShown() << ',' << ellipse.GetCenterDotSize() << ','
+      << ellipse.GetLabelShown() << "],\"label\":";
+  WriteString(out, GkCp932::ToUtf8(ellipse.GetLabel()));
+  if (const auto* tangent = dynamic_cast<const GmTangent*>(&ellipse)) {
+    out << ",\"circle\":" << tangent->GetCircleKind() << ",\"triangle\":" << tangent->GetTriangleShown()
+        << ",\"centroid\":" << tangent->GetCentroidShown();
+  }
+}
+
 void WriteObjects(std::ostream& out, const std::vector<GmObject*>& objects) {
   out << '[';
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -84,14 +107,21 @@ void WriteObject(std::ostream& out, GmObject& object) {
         << ",\"color\":" << color << ",\"pattern\":" << pattern << '}';
   }
   std::vector<GkPoint> points;
+  auto* ellipse = dynamic_cast<GmBaseEllipse*>(&object);
   if (auto* line = dynamic_cast<GmLine*>(&object)) {
     GkPoint p1, p2;
     line->GetPoints(p1, p2);
     points = {p1, p2};
+  } else if (const auto* rectangle = dynamic_cast<const GmRectangle*>(&object)) {
+    const auto corners = rectangle->GetCorners();
+    points.assign(corners.begin(), corners.end());
+  } else if (ellipse != nullptr) {
+    points = ellipse->GetDefiningPoints();
   } else {
     object.GetVertices(points);
   }
   if (!points.empty()) WritePoints(out, points);
+  if (ellipse != nullptr) WriteEllipseFields(out, *ellipse);
   if (auto* heads = dynamic_cast<GmArrowHeadBase*>(&object)) {
     out << ",\"heads\":[";
     for (int i = 0; i < heads->GetArrowHeadCount(); ++i) out << (i > 0 ? "," : "") << heads->GetArrowHeadType(i);
@@ -106,12 +136,22 @@ void WriteObject(std::ostream& out, GmObject& object) {
 
 }  // namespace
 
-void WriteDocumentJson(const GmDocument& document, std::ostream& out) {
+bool WriteDocumentJson(const GmDocument& document, std::ostream& out) {
   out << "{\"version\":";
   WriteString(out, GkCp932::ToUtf8(document.GetOpenedVersion()));
   out << ",\"items\":" << document.GetItems().size() << ",\"objects\":";
   WriteObjects(out, GmModelManager::GetInstance().GetDatabase().GetObjects());
   out << "}\n";
+  // A write error may show only once the buffered text is handed on.
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+GkReplaceResult WriteDocumentJsonFile(const GmDocument& document, const std::string& path) {
+  std::ostringstream json;
+  WriteDocumentJson(document, json);
+  const std::string text = json.str();
+  return GkReplaceFile(path, [&](std::FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); });
 }
 
 int DumpDocumentFile(const std::string& path, std::ostream& out) {
@@ -119,8 +159,11 @@ int DumpDocumentFile(const std::string& path, std::ostream& out) {
   {
     GmDocument document;
     if (document.OnOpenDocument(path)) {
-      WriteDocumentJson(document, out);
-      code = 0;
+      if (WriteDocumentJson(document, out)) {
+        code = 0;
+      } else {
+        ShowMessage(GkCp932::FromUtf8("出力を書き込めませんでした。").bytes);
+      }
     }
   }
   GcControllerManager::DestroyInstance();

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <unordered_set>
-#include <fstream>
 
 #include "document/GmClientItem.h"
 #include "controllers/GcControllerManager.h"
@@ -11,6 +10,7 @@
 #include "platform/GkArchive.h"
 #include "platform/GkCompoundFile.h"
 #include "platform/GkCp932.h"
+#include "platform/GkFileRead.h"
 #include "platform/GkMessage.h"
 
 namespace {
@@ -25,20 +25,65 @@ constexpr std::string_view kNewerVersion =
 constexpr std::string_view kUntitled = "無題";
 
 /// The damaged-file message, naming what is wrong.
-std::string DamagedMessage(GkArchiveError cause) {
-  std::string text = "ファイルの内容が壊れているため、開くことができません。\n";
+std::string DamagedMessage(std::string_view cause) {
+  return "ファイルの内容が壊れているため、開くことができません。\n" + std::string(cause);
+}
+
+constexpr std::string_view kCauseEndOfData = "（データが途中で終わっています）";
+
+std::string_view ArchiveCause(GkArchiveError cause) {
   switch (cause) {
     case GkArchiveError::kEndOfData:
-      return text + "（データが途中で終わっています）";
+      return kCauseEndOfData;
     case GkArchiveError::kBadSchema:
-      return text + "（図形のデータの版が合いません）";
+      return "（図形のデータの版が合いません）";
     case GkArchiveError::kBadClass:
-      return text + "（知らない種類のデータが含まれています）";
+      return "（知らない種類のデータが含まれています）";
     case GkArchiveError::kIo:
-      return text + "（読み込み中にエラーが発生しました）";
+      return "（読み込み中にエラーが発生しました）";
     default:
-      return text + "（データのつながりが正しくありません）";
+      return "（データのつながりが正しくありません）";
   }
+}
+
+/// Why a file could not be taken apart into its storages and streams, or
+/// nothing when it could.
+std::string StorageProblem(GkCompoundFile::ReadStatus status) {
+  switch (status) {
+    case GkCompoundFile::ReadStatus::kRead:
+      return {};
+    case GkCompoundFile::ReadStatus::kNotStorageFile:
+      return std::string(kWrongFormat);
+    case GkCompoundFile::ReadStatus::kTruncated:
+      return DamagedMessage(kCauseEndOfData);
+    case GkCompoundFile::ReadStatus::kDamaged:
+      break;
+  }
+  return DamagedMessage("（ファイルの構造が壊れています）");
+}
+
+/// Why a save to path did not happen.
+std::string SaveProblem(GkReplaceResult result, const std::string& path) {
+  std::string message;
+  switch (result) {
+    case GkReplaceResult::kReplaced:
+      return message;
+    case GkReplaceResult::kNotRegular:
+      message = "保存先が通常のファイルではないため保存できません。";
+      break;
+    case GkReplaceResult::kReadOnly:
+      message = "読み取り専用のため保存できません。";
+      break;
+    case GkReplaceResult::kBrokenLink:
+      message = "リンク先のファイルが見つからないため保存できません。";
+      break;
+    case GkReplaceResult::kFailed:
+      message = "ファイルを保存できませんでした。元のファイルはそのまま残っています。";
+      break;
+  }
+  message += '\n';
+  message += GkCp932::ToUtf8(path);
+  return message;
 }
 
 /// The number of a version string: the decimal value after its first three
@@ -76,6 +121,10 @@ bool GmDocument::HasDocumentExtension(const std::string& path) {
   return extension == "qgd" || extension == "qge";
 }
 
+std::string GmDocument::WithDocumentExtension(const std::string& name) {
+  return HasDocumentExtension(name) ? name : name + ".qgd";
+}
+
 std::string GmDocument::GetTitle() const {
   return path_.empty() ? GkCp932::FromUtf8(kUntitled).bytes : FileName(path_);
 }
@@ -97,20 +146,30 @@ bool GmDocument::OnOpenDocument(const std::string& path) {
     Say(kWrongFormat);
     return false;
   }
-  if (!std::ifstream(path, std::ios::binary)) {
-    Say("ファイルを開くことができませんでした。\n" + GkCp932::ToUtf8(path));
-    return false;
+  GkFileBytes bytes;
+  switch (GkReadRegularFile(path, kMaxFileSize, bytes)) {
+    case GkReadStatus::kRead:
+      break;
+    case GkReadStatus::kTooLarge:
+      Say("ファイルが大きすぎるため、開くことができません（1 GB まで）。\n" + GkCp932::ToUtf8(path));
+      return false;
+    default:
+      Say("ファイルを開くことができませんでした。\n" + GkCp932::ToUtf8(path));
+      return false;
   }
   GkStorageEntry file;
-  std::string error;
-  const GkStorageEntry* contents = nullptr;
-  if (!GkCompoundFile::Read(path, file, error) || (contents = file.Find(kContentsStream)) == nullptr ||
-      contents->isStorage) {
+  const std::string problem = StorageProblem(GkCompoundFile::Read(bytes.Data(), bytes.Size(), file));
+  if (!problem.empty()) {
+    Say(problem);
+    return false;
+  }
+  GkStorageEntry* contents = file.Find(kContentsStream);
+  if (contents == nullptr || contents->isStorage) {
     Say(kWrongFormat);
     return false;
   }
 
-  GkMemoryStream stream(contents->data);
+  GkMemoryStream stream(std::move(contents->data));
   GkArchive ar(stream, GkArchive::kLoading);
   bool ok = false;
   {
@@ -126,7 +185,7 @@ bool GmDocument::OnOpenDocument(const std::string& path) {
     } catch (const HeaderRefused&) {
       // already said why
     } catch (const GkArchiveException& e) {
-      Say(DamagedMessage(e.Cause()));
+      Say(DamagedMessage(ArchiveCause(e.Cause())));
     }
   }
   const std::string readVersion = fileVersion_;
@@ -162,9 +221,9 @@ bool GmDocument::OnSaveDocument(const std::string& path) {
     storage.name = item->GetStorageName();
     file.children.push_back(std::move(storage));
   }
-  std::string error;
-  if (!GkCompoundFile::Write(path, file, error)) {
-    Say("ファイルを保存できませんでした。元のファイルはそのまま残っています。\n" + GkCp932::ToUtf8(path));
+  const std::string problem = SaveProblem(GkCompoundFile::Write(path, file), path);
+  if (!problem.empty()) {
+    Say(problem);
     return false;
   }
   RefreshPage();
@@ -237,7 +296,10 @@ void GmDocument::Serialize(GkArchive& ar) {
 void GmDocument::RefreshPage() {
   const bool wasLoading = loading_;
   loading_ = true;
-  for (GmObject* object : Page().GetObjects()) object->Update();
+  {
+    const GmObjectDatabase::ChangeBatch batch(Page());
+    for (GmObject* object : Page().GetObjects()) object->Update();
+  }
   loading_ = wasLoading;
   GcControllerManager::GetInstance().GetSelection().Clear();
 }

@@ -26,6 +26,8 @@ class GmDocument : public GmModelEventReceiver {
   static constexpr int kProgramVersionNumber = 108;
   /// The stream that holds the document's own data.
   static constexpr const char* kContentsStream = "Contents";
+  /// Larger files are refused rather than read into memory.
+  static constexpr std::size_t kMaxFileSize = std::size_t{1} << 30;
 
   GmDocument();
   ~GmDocument() override;
@@ -72,6 +74,9 @@ class GmDocument : public GmModelEventReceiver {
   /// Whether a file name has one of the document extensions ("qgd", or
   /// "qge" for opening), compared exactly.
   static bool HasDocumentExtension(const std::string& path);
+  /// The path a document chosen to be saved as name is written to: ".qgd"
+  /// is added when name lacks a document extension, so that it opens again.
+  static std::string WithDocumentExtension(const std::string& name);
 
   // Page changes mark the document modified.
   void OnObjectAdded(GmObject* object) override;

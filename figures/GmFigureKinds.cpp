@@ -1,3 +1,6 @@
 #include "figures/GmFigureKinds.h"
 
-void RegisterFigureKinds() { RegisterLineKinds(); }
+void RegisterFigureKinds() {
+  RegisterLineKinds();
+  RegisterShapeKinds();
+}

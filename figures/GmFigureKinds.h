@@ -8,3 +8,7 @@ void RegisterFigureKinds();
 
 /// The lines, polylines and curves.
 void RegisterLineKinds();
+
+/// The polygons and the ellipse family (ellipses, arcs, sectors, and the
+/// triangle with its circle).
+void RegisterShapeKinds();

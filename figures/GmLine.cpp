@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "figures/GmFigurePoints.h"
 #include "model/GmObjectKind.h"
 #include "platform/GkArchive.h"
 #include "platform/GkRegion.h"
@@ -103,7 +104,7 @@ void GmLine::GetPartRegion(int part, GkRegion* region, void* context) {
 GmObject* GmLine::CloneFigure(GmObject* source) {
   const auto* line = dynamic_cast<const GmLine*>(source);
   if (line == nullptr) return nullptr;
-  std::unique_ptr<GmLine> copy = MakeOfKind<GmLine>(line->GetKind());
+  std::unique_ptr<GmLine> copy = MakeFigureOfKind<GmLine>(line->GetKind());
   if (copy == nullptr) return nullptr;
   const GkPoint p1 = line->ToPage(line->start_);
   const GkPoint p2 = line->ToPage(line->end_);

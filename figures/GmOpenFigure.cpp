@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "figures/GmFigurePoints.h"
 #include "figures/GmMirror.h"
-#include "figures/GmPointRecords.h"
-#include "platform/GkArchive.h"
-#include "platform/GkNumeric.h"
+#include "figures/GmSegmentSearch.h"
 #include "platform/GkSurface.h"
 
 namespace {
@@ -31,48 +30,18 @@ std::vector<GkPoint> GmOpenFigure::GetDefiningPoints() {
   return page;
 }
 
-void GmOpenFigure::WriteOriginAndPoints(GkArchive& ar, const std::vector<GkPoint>& local) const {
-  WritePointCount(ar, local);
-  ar << static_cast<std::int32_t>(origin_.x) << static_cast<std::int32_t>(origin_.y);
-  WritePoints(ar, local);
-}
-
-GmOpenFigure::StoredPoints GmOpenFigure::ReadOriginAndPoints(GkArchive& ar) {
-  const std::uint32_t count = ReadPointCount(ar);
-  std::int32_t x = 0, y = 0;
-  ar >> x >> y;
-  return {{x, y}, ReadPoints(ar, count)};
-}
-
 void GmOpenFigure::PlaceAt(GkPoint origin) {
   origin_ = origin;
-  SetMatrix(SetTranslateMatrix(static_cast<float>(origin.x), static_cast<float>(origin.y)));
+  SetMatrix(TranslationTo(origin));
 }
 
 std::vector<GkPoint> GmOpenFigure::ToLocal(const std::vector<GkPoint>& page) const {
-  std::vector<GkPoint> local;
-  local.reserve(page.size());
-  for (const GkPoint& p : page) {
-    local.push_back({Clamp(static_cast<long long>(p.x) - origin_.x), Clamp(static_cast<long long>(p.y) - origin_.y)});
-  }
-  return local;
+  return ToLocalPoints(page, origin_);
 }
 
-GkPoint GmOpenFigure::ToPage(GkPoint local) const {
-  return {Clamp(static_cast<long long>(local.x) + origin_.x), Clamp(static_cast<long long>(local.y) + origin_.y)};
-}
+GkPoint GmOpenFigure::ToPage(GkPoint local) const { return AddPoints(local, origin_); }
 
-std::vector<GkPoint> GmOpenFigure::PlaceAll(const std::vector<GkPoint>& local, const GmPreview& preview) const {
-  std::vector<GkPoint> page;
-  page.reserve(local.size());
-  for (const GkPoint& p : local) page.push_back(PlacePoint(p.x, p.y, preview));
-  return page;
-}
-
-GkPoint GmOpenFigure::TransformToPage(GkPoint local) const {
-  const GkPointD p = TransformPoint({static_cast<double>(local.x), static_cast<double>(local.y)}, GetMatrix());
-  return {GkToInt(p.x), GkToInt(p.y)};
-}
+GkPoint GmOpenFigure::TransformToPage(GkPoint local) const { return ::TransformToPage(*this, local); }
 
 void GmOpenFigure::ApplyMinimumSize(GkRect& bounds) {
   if (static_cast<long long>(bounds.right) - bounds.left <= kMinimumExtent) {
@@ -88,7 +57,7 @@ void GmOpenFigure::ApplyMinimumSize(GkRect& bounds) {
 void GmOpenFigure::RenderChain(GmRenderMode mode, const GmPreview& preview, GkSurface* surface,
                                const std::vector<GkPoint>& local, bool withHeads) {
   if (surface == nullptr || local.empty()) return;
-  const std::vector<GkPoint> page = PlaceAll(local, preview);
+  const std::vector<GkPoint> page = PlacePoints(local, preview);
   const int count = static_cast<int>(page.size());
   if (mode == kRenderScreen || mode == kRenderExport) {
     DrawStyledPolyline(*surface, page.data(), count, RawLineStyle(), RawLineWidth());
@@ -109,35 +78,6 @@ void GmOpenFigure::RecalcChainBounds(const std::vector<GkPoint>& local, std::siz
   ApplyMinimumSize(Bounds());
 }
 
-int GmOpenFigure::FirstCoveringSegment(const std::vector<GkPoint>& page, int x, int y, int penWidth) {
-  // Segments are stroked one at a time, as two-point polylines; the first
-  // whose stroke covers the point answers. Covering by the first c
-  // segments only grows with c, so the smallest such c is found by
-  // halving instead of testing every segment on its own.
-  const bool filled = !IsFillNone();
-  auto coveredByFirst = [&](std::size_t segments) {
-    return HitTestDrawing(x, y, [&](GkSurface& surface) {
-      const COLORREF white = GkRgb(255, 255, 255);
-      surface.SelectPen(GkPen::Solid(penWidth, white));
-      surface.SelectBrush(filled ? GkBrush::Solid(white) : GkBrush::Null());
-      for (std::size_t k = 0; k < segments; ++k) surface.Polyline(&page[k], 2);
-    });
-  };
-  if (page.size() < 2 || !coveredByFirst(page.size() - 1)) return -1;
-  std::size_t low = 1;
-  std::size_t high = page.size() - 1;  // covered by the first `high` segments
-  while (low < high) {
-    const std::size_t mid = low + (high - low) / 2;
-    if (coveredByFirst(mid)) {
-      high = mid;
-    } else {
-      low = mid + 1;
-    }
-  }
-  return static_cast<int>(high - 1);
-}
-
 int GmOpenFigure::FindSegmentAt(const std::vector<GkPoint>& page, int x, int y) {
-  const int found = FirstCoveringSegment(page, x, y, RawLineWidth());
-  return found >= 0 ? found : FirstCoveringSegment(page, x, y, kLooseHitWidth);
+  return FindCoveringSegment(page, x, y, RawLineWidth());
 }

@@ -5,11 +5,9 @@
 // setting the mirrored points anew, bounds never thinner than 2 mm, and
 // the drawing, bounds and segment search of a chain of points.
 
-#include <memory>
 #include <vector>
 
 #include "figures/GmArrowHeadBase.h"
-#include "model/GmModelManager.h"
 
 class GmOpenFigure : public GmArrowHeadBase {
  public:
@@ -34,25 +32,6 @@ class GmOpenFigure : public GmArrowHeadBase {
   virtual std::vector<GkPoint> GetDefiningPoints();
   virtual void SetDefiningPoints(const std::vector<GkPoint>& page) { SetVertices(page); }
 
-  /// A new figure of a kind from the factory, as class Figure; null when
-  /// the factory makes none of that class.
-  template <typename Figure>
-  static std::unique_ptr<Figure> MakeOfKind(int kind) {
-    std::unique_ptr<GmObject> made(GmModelManager::GetInstance().GetFactory().CreateObject(kind));
-    if (dynamic_cast<Figure*>(made.get()) == nullptr) return nullptr;
-    return std::unique_ptr<Figure>(static_cast<Figure*>(made.release()));
-  }
-
-  /// A stored point list: the count, the origin, then the local points.
-  struct StoredPoints {
-    GkPoint origin;
-    std::vector<GkPoint> points;
-  };
-  void WriteOriginAndPoints(GkArchive& ar, const std::vector<GkPoint>& local) const;
-  /// Reads a stored point list, bounded by the data left; the caller
-  /// assigns it (SetStoredOrigin) once all of its record is read.
-  static StoredPoints ReadOriginAndPoints(GkArchive& ar);
-
   /// Origin := the page point; the placement becomes the translation to it.
   void PlaceAt(GkPoint origin);
   /// For reading: the origin as stored, the placement untouched.
@@ -62,8 +41,6 @@ class GmOpenFigure : public GmArrowHeadBase {
   /// stored coordinates can be anything).
   std::vector<GkPoint> ToLocal(const std::vector<GkPoint>& page) const;
   GkPoint ToPage(GkPoint local) const;
-  /// Local points on the page through the placement and the preview.
-  std::vector<GkPoint> PlaceAll(const std::vector<GkPoint>& local, const GmPreview& preview = {}) const;
   /// A local point through the placement alone, truncated (for bounds).
   GkPoint TransformToPage(GkPoint local) const;
 
@@ -86,7 +63,5 @@ class GmOpenFigure : public GmArrowHeadBase {
   int FindSegmentAt(const std::vector<GkPoint>& page, int x, int y);
 
  private:
-  int FirstCoveringSegment(const std::vector<GkPoint>& page, int x, int y, int penWidth);
-
   GkPoint origin_;
 };

@@ -35,3 +35,16 @@ std::vector<GkPoint> ReadPoints(GkArchive& ar, std::uint32_t count) {
   }
   return points;
 }
+
+void WriteOriginAndPoints(GkArchive& ar, GkPoint origin, const std::vector<GkPoint>& local) {
+  WritePointCount(ar, local);
+  ar << static_cast<std::int32_t>(origin.x) << static_cast<std::int32_t>(origin.y);
+  WritePoints(ar, local);
+}
+
+GmStoredPoints ReadOriginAndPoints(GkArchive& ar) {
+  const std::uint32_t count = ReadPointCount(ar);
+  std::int32_t x = 0, y = 0;
+  ar >> x >> y;
+  return {{x, y}, ReadPoints(ar, count)};
+}

@@ -19,3 +19,13 @@ void WritePoints(GkArchive& ar, const std::vector<GkPoint>& points);
 /// Reads count points; fails (kEndOfData) before reading when fewer bytes
 /// are left than count points take.
 std::vector<GkPoint> ReadPoints(GkArchive& ar, std::uint32_t count);
+
+/// A stored point list with the page point it is relative to.
+struct GmStoredPoints {
+  GkPoint origin;
+  std::vector<GkPoint> points;
+};
+/// The count, the origin, then the local points.
+void WriteOriginAndPoints(GkArchive& ar, GkPoint origin, const std::vector<GkPoint>& local);
+/// Reads that layout, bounded by the data left.
+GmStoredPoints ReadOriginAndPoints(GkArchive& ar);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "figures/GmFigurePoints.h"
+#include "figures/GmPointRecords.h"
 #include "model/GmObjectKind.h"
 #include "platform/GkArchive.h"
 
@@ -18,17 +20,17 @@ void GmPolyline::SetVertices(const std::vector<GkPoint>& vertices) {
 }
 
 void GmPolyline::GetVertices(std::vector<GkPoint>& out) {
-  const std::vector<GkPoint> page = PlaceAll(vertices_);
+  const std::vector<GkPoint> page = PlacePoints(vertices_);
   out.insert(out.end(), page.begin(), page.end());
 }
 
 void GmPolyline::Serialize(GkArchive& ar) {
   GmArrowHeadBase::Serialize(ar);
   if (ar.IsStoring()) {
-    WriteOriginAndPoints(ar, vertices_);
+    WriteOriginAndPoints(ar, GetOrigin(), vertices_);
     return;
   }
-  StoredPoints stored = ReadOriginAndPoints(ar);
+  GmStoredPoints stored = ReadOriginAndPoints(ar);
   SetStoredOrigin(stored.origin);
   vertices_ = std::move(stored.points);
 }
@@ -40,7 +42,7 @@ void GmPolyline::Render(GmRenderMode mode, const GmPreview& preview, GkSurface* 
 }
 
 bool GmPolyline::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
-  const std::vector<GkPoint> page = PlaceAll(vertices_);
+  const std::vector<GkPoint> page = PlacePoints(vertices_);
   const int segment = FindSegmentAt(page, x, y);
   if (segment < 0) return false;
   out.push_back(page[static_cast<std::size_t>(segment)]);
@@ -52,7 +54,7 @@ bool GmPolyline::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
 GmObject* GmPolyline::CloneFigure(GmObject* source) {
   const auto* polyline = dynamic_cast<const GmPolyline*>(source);
   if (polyline == nullptr) return nullptr;
-  std::unique_ptr<GmPolyline> copy = MakeOfKind<GmPolyline>(polyline->GetKind());
+  std::unique_ptr<GmPolyline> copy = MakeFigureOfKind<GmPolyline>(polyline->GetKind());
   if (copy == nullptr) return nullptr;
   std::vector<GkPoint> page;
   for (const GkPoint& p : polyline->vertices_) page.push_back(polyline->ToPage(p));

@@ -54,19 +54,19 @@ void GmSplineCurve::SetVertices(const std::vector<GkPoint>& vertices) {
 }
 
 void GmSplineCurve::GetVertices(std::vector<GkPoint>& out) {
-  const std::vector<GkPoint> page = PlaceAll(control_);
+  const std::vector<GkPoint> page = PlacePoints(control_);
   out.insert(out.end(), page.begin(), page.end());
 }
 
 void GmSplineCurve::Serialize(GkArchive& ar) {
   GmArrowHeadBase::Serialize(ar);
   if (ar.IsStoring()) {
-    WriteOriginAndPoints(ar, control_);
+    WriteOriginAndPoints(ar, GetOrigin(), control_);
     WritePointCount(ar, curve_);
     WritePoints(ar, curve_);
     return;
   }
-  StoredPoints control = ReadOriginAndPoints(ar);
+  GmStoredPoints control = ReadOriginAndPoints(ar);
   const std::uint32_t curveCount = ReadPointCount(ar);
   std::vector<GkPoint> curve = ReadPoints(ar, curveCount);
   SetStoredOrigin(control.origin);
@@ -101,10 +101,10 @@ std::size_t GmSplineCurve::ControlIndexAt(std::size_t segment, const std::vector
 
 bool GmSplineCurve::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
   if (control_.size() < 2) return false;
-  const std::vector<GkPoint> curve = PlaceAll(curve_);
+  const std::vector<GkPoint> curve = PlacePoints(curve_);
   const int segment = FindSegmentAt(curve, x, y);
   if (segment < 0) return false;
-  const std::vector<GkPoint> control = PlaceAll(control_);
+  const std::vector<GkPoint> control = PlacePoints(control_);
   const std::size_t j = ControlIndexAt(static_cast<std::size_t>(segment), control, curve);
   out.push_back(control[j]);
   out.push_back(control[j + 1]);

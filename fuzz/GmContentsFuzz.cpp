@@ -53,51 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifdef PLOTWISE_FUZZ_REPLAY
 
 #include "FuzzReplay.h"
-#include <vector>
+#include "SampleContents.h"
 
-#include "figures/GmLine.h"
-#include "figures/GmPolyline.h"
-#include "figures/GmSplineCurve.h"
-#include "model/GmGroup.h"
-
-namespace {
-
-std::vector<std::uint8_t> SampleInput() {
+int main(int argc, char** argv) {
   Prepare();
-  std::vector<std::uint8_t> bytes;
-  {
-    GmDocument document;
-    GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
-    auto* group = new GmGroup;
-    group->AddMember(new TestBox);
-    auto* inner = new GmGroup;
-    inner->AddMember(new TestBox);
-    group->AddMember(inner);
-    page.AddObject(new TestBox, false);
-    page.AddObject(group, false);
-    // The figures with arrow heads and point lists of their own.
-    auto* line = new GmLine;
-    line->SetArrowHeadType(1, 4);
-    line->SetPoints(0, 0, 300, 500);
-    page.AddObject(line, false);
-    auto* polyline = new GmPolyline;
-    polyline->SetVertices({{0, 0}, {100, 0}, {100, 100}});
-    page.AddObject(polyline, false);
-    auto* curve = new GmSplineCurve;  // a Bezier segment: 21 samples
-    curve->SetVertices({{0, 0}, {100, 50}});
-    page.AddObject(curve, false);
-    GkMemoryStream stream;
-    GkArchive ar(stream, GkArchive::kStoring);
-    document.Serialize(ar);
-    bytes = stream.Bytes();
-    GmModelManager::GetInstance().ClearModel();
-  }
-  GmModelManager::DestroyInstance();
-  return bytes;
+  return RunFuzzReplay(argc, argv, SampleContents());
 }
-
-}  // namespace
-
-int main(int argc, char** argv) { return RunFuzzReplay(argc, argv, SampleInput()); }
 
 #endif

@@ -32,6 +32,12 @@ GkMatrix About(const GkMatrix& m, int x, int y, const GkMatrix& transform) {
 
 int ClampToShort(int v) { return std::clamp(v, -32768, 32767); }
 
+/// A local point through a placement, truncated and kept within 16 bits.
+GkPoint Place(const GkMatrix& m, int x, int y) {
+  const GkPointD placed = GkMath::TransformPoint({static_cast<double>(x), static_cast<double>(y)}, m);
+  return {ClampToShort(GkToInt(placed.x)), ClampToShort(GkToInt(placed.y))};
+}
+
 }  // namespace
 
 bool GmPreview::IsNeutral() const {
@@ -146,15 +152,24 @@ bool GmFigure::GetFillPattern(int* out) {
   return true;
 }
 
-GkPoint GmFigure::PlacePoint(int x, int y, const GmPreview& p) const {
+GkMatrix GmFigure::PlacementWith(const GmPreview& p) const {
   GkMatrix m = GetMatrix();
   if (!p.IsNeutral()) {
     m = About(m, p.rx, p.ry, SetRotateMatrix(p.angle));
     m = About(m, p.cx, p.cy, SetScaleMatrix(p.sx, p.sy));
     m = MultiplyMatrix(m, SetTranslateMatrix(static_cast<float>(p.dx), static_cast<float>(p.dy)));
   }
-  const GkPointD placed = TransformPoint({static_cast<double>(x), static_cast<double>(y)}, m);
-  return {ClampToShort(GkToInt(placed.x)), ClampToShort(GkToInt(placed.y))};
+  return m;
+}
+
+GkPoint GmFigure::PlacePoint(int x, int y, const GmPreview& p) const { return Place(PlacementWith(p), x, y); }
+
+std::vector<GkPoint> GmFigure::PlacePoints(const std::vector<GkPoint>& local, const GmPreview& p) const {
+  const GkMatrix m = PlacementWith(p);
+  std::vector<GkPoint> page;
+  page.reserve(local.size());
+  for (const GkPoint& point : local) page.push_back(Place(m, point.x, point.y));
+  return page;
 }
 
 void GmFigure::Draw(GkSurface* surface) {
@@ -172,8 +187,10 @@ void GmFigure::Draw(GkSurface* surface) {
   const GmRenderMode mode = GmModelManager::GetInstance().GetDatabase().GetDrawMode();
   const GkPen highlightPen = GkPen::Solid(lineWidth_, lineColor_ == kHighlightColor ? GkRgb(0, 0, 0) : kHighlightColor);
   const GkPoint spot = GetHighlightPoint();
+  // The hover highlight is the screen's business; pictures never show it.
+  const bool highlighted = GetHighlight() == 1 && mode != kRenderExport;
 
-  if (GetHighlight() == 1 && (spot.x != 0 || spot.y != 0)) {
+  if (highlighted && (spot.x != 0 || spot.y != 0)) {
     Render(mode, {}, surface);
     surface->SelectPen(highlightPen);
     std::vector<GkPoint> side;
@@ -181,7 +198,7 @@ void GmFigure::Draw(GkSurface* surface) {
       surface->MoveTo(side[0]);
       surface->LineTo(side[1]);
     }
-  } else if (GetHighlight() == 1) {
+  } else if (highlighted) {
     surface->SelectPen(highlightPen);
     Render(mode, {}, surface);
   } else {

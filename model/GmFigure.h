@@ -95,6 +95,8 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   /// A local point on the page: placement, then the preview transform;
   /// truncated toward zero and kept within 16-bit coordinates.
   GkPoint PlacePoint(int x, int y, const GmPreview& preview = {}) const;
+  /// PlacePoint for every point of a list, the placement worked out once.
+  std::vector<GkPoint> PlacePoints(const std::vector<GkPoint>& local, const GmPreview& preview = {}) const;
   /// Text size in page units; export drawing measures as the display would.
   GkSize MeasureText(GmRenderMode mode, const std::string& cp932, GkSurface* surface);
   /// The first character of text in the label font it calls for.
@@ -102,12 +104,12 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   void DrawLabelChar(const GmLabelFonts& fonts, GmRenderMode mode, GkSurface* surface, int x, int y,
                      const std::string& cp932);
 
- protected:
   /// Whether what draw paints covers page point (x, y): the few pixels
   /// around it are drawn as the active view shows the page, exactly as the
   /// hit tests draw the figure; draw selects its own pen and brush.
   static bool HitTestDrawing(int x, int y, const std::function<void(GkSurface&)>& draw);
 
+ protected:
   COLORREF RawFillColor() const { return fillColor_; }
   int RawLineStyle() const { return lineStyle_; }
   int RawLineWidth() const { return lineWidth_; }
@@ -115,6 +117,8 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
 
  private:
   enum class HitInterior { kAlways, kWhenFilled, kNever };
+  /// The placement with the preview transform applied after it.
+  GkMatrix PlacementWith(const GmPreview& preview) const;
   bool HitTestRendered(int x, int y, int penWidth, HitInterior interior);
   void DrawPreview(const GmPreview& preview, GmRenderMode mode, GkSurface* surface);
 

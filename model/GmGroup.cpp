@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/GmFigure.h"
+#include "model/GmObjectKind.h"
 #include "model/GmModelManager.h"
 #include "platform/GkArchive.h"
 
@@ -12,11 +13,93 @@ namespace {
 
 GmObjectFactory& Factory() { return GmModelManager::GetInstance().GetFactory(); }
 
+/// The members of a group change together: paint fills refill once.
+GmObjectDatabase::ChangeBatch MembersChanging() {
+  return GmObjectDatabase::ChangeBatch(GmModelManager::GetInstance().GetDatabase());
+}
+
 GmFigureAttribute* AttributesOf(GmObject* object) { return dynamic_cast<GmFigureAttribute*>(object); }
 
 }  // namespace
 
 GmGroup::GmGroup() { SetCategory(kGroupCategory); }
+
+GmGroup::GmGroup(Membership membership) : GmGroup() {
+  membership_ = membership;
+  if (membership_ == Membership::kRefers) referred_ = std::make_unique<std::unordered_set<const GmObject*>>();
+}
+
+GmGroup* GmGroup::Of(GmObject* object) {
+  return object != nullptr && object->GetCategory() == kGroupCategory ? static_cast<GmGroup*>(object) : nullptr;
+}
+
+const GmGroup* GmGroup::Of(const GmObject* object) {
+  return object != nullptr && object->GetCategory() == kGroupCategory ? static_cast<const GmGroup*>(object) : nullptr;
+}
+
+namespace {
+
+/// The paint fills an object stands for: itself, or those below a group.
+int FillsOf(const GmObject* object) {
+  if (object->GetKind() == kKindPaint) return 1;
+  const GmGroup* group = GmGroup::Of(object);
+  return group != nullptr ? group->FillsBelow() : 0;
+}
+
+}  // namespace
+
+void GmGroup::ForEachFill(GmObject* object, const std::function<void(GmObject*)>& visit) {
+  if (object->GetKind() == kKindPaint) visit(object);
+  const GmGroup* group = Of(object);
+  if (group == nullptr || group->fillsBelow_ == 0) return;
+  for (GmObject* member : group->members_) {
+    if (member->placement_.owner == group) ForEachFill(member, visit);
+  }
+}
+
+void GmGroup::Adopt(GmObject* member) {
+  if (membership_ == Membership::kRefers) {
+    referred_->insert(member);
+    return;
+  }
+  GmObject::Placement& placement = member->placement_;
+  if (++placement.holders > 1) return;  // held elsewhere too: that group stays its owner
+  placement.owner = this;
+  if (const int fills = FillsOf(member)) CountFills(fills);
+  if (GmTreeWatcher* watcher = WatcherAbove()) watcher->OnEntered(member);
+}
+
+void GmGroup::Release(GmObject* member) {
+  if (membership_ == Membership::kRefers) {
+    referred_->erase(member);
+    return;
+  }
+  GmObject::Placement& placement = member->placement_;
+  if (placement.owner == this) {
+    if (GmTreeWatcher* watcher = WatcherAbove()) watcher->OnLeft(member);
+    if (const int fills = FillsOf(member)) CountFills(-fills);
+    placement.owner = nullptr;
+  }
+  --placement.holders;
+}
+
+GmTreeWatcher* GmGroup::WatcherAbove() const {
+  for (const GmGroup* group = this;;) {
+    if (group->watcher_ != nullptr) return group->watcher_;
+    const GmObject::Placement& placement = group->placement_;
+    if (placement.holders != 1 || placement.owner == nullptr) return nullptr;
+    group = placement.owner;
+  }
+}
+
+void GmGroup::CountFills(int delta) {
+  for (GmGroup* group = this;;) {
+    group->fillsBelow_ += delta;
+    const GmObject::Placement& placement = group->placement_;
+    if (placement.holders != 1 || placement.owner == nullptr) return;
+    group = placement.owner;
+  }
+}
 
 bool GmGroup::Index(const GmObject* object, std::size_t& index) const {
   const auto it = std::find(members_.begin(), members_.end(), object);
@@ -29,15 +112,38 @@ GmObject* GmGroup::GetAt(int index) const {
 }
 
 bool GmGroup::Contains(const GmObject* object) const {
+  if (object == nullptr) return false;
+  if (membership_ == Membership::kRefers) return referred_->count(object) != 0;
+  const GmObject::Placement& placement = object->placement_;
+  if (placement.owner == this) return true;
+  // Held by no group, or by another one alone.
+  if (placement.holders == 0 || (placement.holders == 1 && placement.owner != nullptr)) return false;
+  std::size_t i;
+  return Index(object, i);
+}
+
+bool GmGroup::Lists(const GmObject* object) const {
   std::size_t i;
   return Index(object, i);
 }
 
 bool GmGroup::Holds(const GmObject* object) const {
+  // Up from the object through its owners: as many steps as the tree is deep.
+  for (const GmObject* o = object; o != nullptr;) {
+    if (o == this || (membership_ == Membership::kRefers && referred_->count(o) != 0)) return true;
+    const GmObject::Placement& placement = o->placement_;
+    if (placement.holders == 0) return false;
+    if (placement.holders > 1 || placement.owner == nullptr) return HoldsByScan(object);
+    o = placement.owner;
+  }
+  return false;
+}
+
+bool GmGroup::HoldsByScan(const GmObject* object) const {
   if (object == this) return true;
-  for (GmObject* member : members_) {
+  for (const GmObject* member : members_) {
     if (member == object) return true;
-    if (const auto* group = dynamic_cast<const GmGroup*>(member); group != nullptr && group->Holds(object)) return true;
+    if (const GmGroup* group = Of(member); group != nullptr && group->HoldsByScan(object)) return true;
   }
   return false;
 }
@@ -45,22 +151,42 @@ bool GmGroup::Holds(const GmObject* object) const {
 bool GmGroup::AddMember(GmObject* object) {
   if (object == nullptr || Contains(object)) return false;
   // A group inside itself would make every walk over it endless.
-  if (const auto* group = dynamic_cast<const GmGroup*>(object); group != nullptr && group->Holds(this)) return false;
+  if (const GmGroup* group = Of(object); group != nullptr && group->Holds(this)) return false;
   members_.push_back(object);
+  Adopt(object);
   return true;
 }
 
 void GmGroup::DetachMember(GmObject* object) {
   std::size_t i;
-  if (Index(object, i)) members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
+  if (!Index(object, i)) return;
+  members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
+  Release(object);
 }
 
-void GmGroup::DetachAll() { members_.clear(); }
+void GmGroup::DetachAll() {
+  std::vector<GmObject*> leaving;
+  leaving.swap(members_);
+  for (GmObject* member : leaving) Release(member);
+}
+
+void GmGroup::DetachWhere(const std::function<bool(const GmObject*)>& leaving) {
+  std::vector<GmObject*> staying;
+  staying.reserve(members_.size());
+  for (GmObject* member : members_) {
+    if (leaving(member)) {
+      Release(member);
+    } else {
+      staying.push_back(member);
+    }
+  }
+  members_.swap(staying);
+}
 
 void GmGroup::RemoveMember(GmObject* object) {
-  if (!Contains(object)) return;
-  if (auto* group = dynamic_cast<GmGroup*>(object)) group->RemoveAll();
+  if (!Lists(object)) return;
   DetachMember(object);
+  if (GmGroup* group = Of(object)) group->RemoveAll();
   Factory().Discard(object);
 }
 
@@ -68,7 +194,8 @@ void GmGroup::RemoveAll() {
   std::vector<GmObject*> doomed;
   doomed.swap(members_);
   for (GmObject* member : doomed) {
-    if (auto* group = dynamic_cast<GmGroup*>(member)) group->RemoveAll();
+    Release(member);
+    if (GmGroup* group = Of(member)) group->RemoveAll();
     Factory().Discard(member);
   }
 }
@@ -77,6 +204,15 @@ void GmGroup::TakeOver(GmGroup& other) {
   RemoveAll();
   GmObject::operator=(other);
   members_.swap(other.members_);
+  const int fills = other.fillsBelow_;
+  other.fillsBelow_ = 0;
+  if (fills != 0) CountFills(fills);
+  GmTreeWatcher* watcher = WatcherAbove();
+  for (GmObject* member : members_) {
+    if (member->placement_.owner != &other) continue;
+    member->placement_.owner = this;
+    if (watcher != nullptr) watcher->OnEntered(member);
+  }
 }
 
 void GmGroup::ShiftMember(GmObject* object, int direction) {
@@ -111,7 +247,7 @@ void GmGroup::MoveMemberToTop(GmObject* object) {
 std::vector<GmObject*> GmGroup::GetFigures() const {
   std::vector<GmObject*> figures;
   for (GmObject* member : members_) {
-    if (const auto* group = dynamic_cast<const GmGroup*>(member)) {
+    if (const GmGroup* group = Of(member)) {
       const std::vector<GmObject*> inner = group->GetFigures();
       figures.insert(figures.end(), inner.begin(), inner.end());
     } else if (member->GetCategory() == kFigureCategory) {
@@ -124,18 +260,19 @@ std::vector<GmObject*> GmGroup::GetFigures() const {
 void GmGroup::Serialize(GkArchive& ar) {
   GmObject::Serialize(ar);
   if (ar.IsStoring()) {
-    ar.WriteObjectList(std::vector<GkObject*>(members_.begin(), members_.end()));
+    ar.WriteObjectList(members_);
     return;
   }
   // Members must be page objects, each owned by this group alone; the
   // archive refuses anything else and deletes what it made on failure.
-  std::vector<GkObject*> read;
-  ar.ReadObjectList(read, &GmObject::kClassInfo, true);
-  for (GkObject* object : read) {
-    if (object == nullptr) continue;  // empty entries are dropped
-    auto* member = static_cast<GmObject*>(object);
-    member->RecalcBounds();
-    members_.push_back(member);
+  const std::size_t first = members_.size();
+  ar.ReadObjectList(members_, &GmObject::kClassInfo, true);
+  // Empty entries are dropped; the others are placed here.
+  members_.erase(std::remove(members_.begin() + static_cast<std::ptrdiff_t>(first), members_.end(), nullptr),
+                 members_.end());
+  for (std::size_t i = first; i < members_.size(); ++i) {
+    members_[i]->RecalcBounds();
+    Adopt(members_[i]);
   }
 }
 
@@ -146,6 +283,7 @@ void GmGroup::DeleteUnclaimed() {
 }
 
 void GmGroup::SetHighlight(int state) {
+  const auto batch = MembersChanging();
   for (GmObject* member : members_) member->SetHighlight(state);
   GmObject::SetHighlight(state);
 }
@@ -189,21 +327,25 @@ bool GmGroup::CanReflect() { return Every([](GmObject* m) { return m->CanReflect
 bool GmGroup::IsInRect(const GkRect* rect) { return Every([rect](GmObject* m) { return m->IsInRect(rect); }); }
 
 void GmGroup::Move(int dx, int dy) {
+  const auto batch = MembersChanging();
   for (GmObject* member : members_) member->Move(dx, dy);
   GmObject::Move(dx, dy);
 }
 
 void GmGroup::Scale(int cx, int cy, float sx, float sy) {
+  const auto batch = MembersChanging();
   for (GmObject* member : members_) member->Scale(cx, cy, sx, sy);
   GmObject::Scale(cx, cy, sx, sy);
 }
 
 void GmGroup::Rotate(int cx, int cy, float angle) {
+  const auto batch = MembersChanging();
   for (GmObject* member : members_) member->Rotate(cx, cy, angle);
   GmObject::Rotate(cx, cy, angle);
 }
 
 void GmGroup::Reflect(const GkPoint* p1, const GkPoint* p2) {
+  const auto batch = MembersChanging();
   for (GmObject* member : members_) member->Reflect(p1, p2);
 }
 

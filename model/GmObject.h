@@ -14,8 +14,12 @@
 
 class GkSurface;
 
-/// What an object is: a plain object, a figure or a group.
+/// What an object is: a plain object, a figure or a group. Only GmGroup
+/// and its subclasses are of the group category, so the category alone
+/// tells whether an object is a group.
 enum GmCategory : int { kPlainObject = 0, kFigureCategory = 1, kGroupCategory = 2 };
+
+class GmGroup;
 
 class GmObject : public GkObject {
  public:
@@ -118,6 +122,25 @@ class GmObject : public GkObject {
   GkRect& Bounds() { return bounds_; }
 
  private:
+  friend class GmGroup;
+  friend class GmObjectFactory;
+  /// Where the object is, kept by the groups that own their members (the
+  /// page, groups on it, the snapshot, the copy buffer) and the factory:
+  /// how many such groups list it, its owner (the group that took it while
+  /// no other held it), and whether it waits in the factory's discard set.
+  /// The owner is null when no group holds it, and unknown (null) once the
+  /// owner let go while another group still holds it. A copy of an object
+  /// is nowhere.
+  struct Placement {
+    Placement() = default;
+    Placement(const Placement&) {}
+    Placement& operator=(const Placement&) { return *this; }
+    GmGroup* owner = nullptr;
+    int holders = 0;
+    bool discarded = false;
+  };
+
+  Placement placement_;
   int category_ = kPlainObject;
   int kind_ = 0;
   GkMatrix matrix_;

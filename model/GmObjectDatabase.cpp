@@ -1,6 +1,7 @@
 #include "model/GmObjectDatabase.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/GmFigure.h"
 #include "model/GmModelEventReceiver.h"
@@ -15,24 +16,40 @@ bool TakesSnapshotOnAdd(const GmObject& object) { return object.GetKind() != kKi
 
 void DeleteTree(const GmGroup& group) {
   for (GmObject* member : group.GetMembers()) {
-    if (const auto* inner = dynamic_cast<const GmGroup*>(member)) DeleteTree(*inner);
+    if (const GmGroup* inner = GmGroup::Of(member)) DeleteTree(*inner);
     delete member;
   }
 }
 
-/// Writes group and reads it back into copy (empty); throws on failure.
-void CopyThroughArchive(GmGroup& group, GmGroup& copy) {
-  GkMemoryStream stream;
+bool Overlaps(const GkRect& a, const GkRect& b) {
+  GkRect overlap;
+  return overlap.IntersectRect(a, b);
+}
+
+/// Writes group into buffer (emptied first, its memory kept) and reads it
+/// back into copy (empty); throws on failure.
+void CopyThroughArchive(GmGroup& group, GkMemoryStream& buffer, GmGroup& copy) {
+  buffer.Clear();
   {
-    GkArchive out(stream, GkArchive::kStoring);
+    GkArchive out(buffer, GkArchive::kStoring);
     group.Serialize(out);
   }
-  stream.Rewind();
-  GkArchive in(stream, GkArchive::kLoading);
+  buffer.Rewind();
+  GkArchive in(buffer, GkArchive::kLoading);
   copy.Serialize(in);
 }
 
+/// Deletes the object with everything it holds, now: for objects nobody
+/// else ever saw (a snapshot's), which need not wait for idle time.
+void DeleteNow(GmObject* object) {
+  object->ReleaseResources();
+  if (const GmGroup* group = GmGroup::Of(object)) DeleteTree(*group);
+  delete object;
+}
+
 }  // namespace
+
+GmObjectDatabase::GmObjectDatabase() { root_.SetTreeWatcher(this); }
 
 GmObjectDatabase::~GmObjectDatabase() {
   // The factory may already be gone: delete what is left directly.
@@ -55,7 +72,7 @@ std::vector<GmObject*> GmObjectDatabase::GetObjectsOfKind(int kind) const {
 
 bool GmObjectDatabase::AddObject(GmObject* object, bool recordUndo) {
   if (object == nullptr || root_.Holds(object)) return false;
-  if (const auto* group = dynamic_cast<const GmGroup*>(object); group != nullptr && group->Holds(&root_)) return false;
+  if (const GmGroup* group = GmGroup::Of(object); group != nullptr && group->Holds(&root_)) return false;
   if (recordUndo) {
     object->ApplySchoolType();
     if (TakesSnapshotOnAdd(*object)) TakeSnapshot();
@@ -66,13 +83,13 @@ bool GmObjectDatabase::AddObject(GmObject* object, bool recordUndo) {
 }
 
 void GmObjectDatabase::RemoveObject(GmObject* object, bool recordUndo) {
-  if (!root_.Contains(object) || leaving_.count(object) != 0) return;
+  if (!root_.Lists(object) || leaving_.count(object) != 0) return;
   // A listener that removes the object again while being told must not
   // start a second removal.
   leaving_.insert(object);
   receivers_.Broadcast(&GmModelEventReceiver::OnObjectRemoved, object);
   leaving_.erase(object);
-  if (!root_.Contains(object)) return;  // a listener emptied the page meanwhile
+  if (!root_.Lists(object)) return;  // a listener emptied the page meanwhile
   if (recordUndo) TakeSnapshot();
   root_.RemoveMember(object);
   receivers_.Broadcast(&GmModelEventReceiver::OnObjectRemoved, static_cast<GmObject*>(nullptr));
@@ -82,19 +99,24 @@ void GmObjectDatabase::GroupObjects(GmGroup* newGroup) {
   if (newGroup == nullptr || !AddObject(newGroup, true)) return;
   const std::vector<GmObject*> former = newGroup->GetMembers();
   newGroup->DetachAll();
-  for (GmObject* member : std::vector<GmObject*>(root_.GetMembers())) {
-    if (member == newGroup || std::find(former.begin(), former.end(), member) == former.end()) continue;
-    newGroup->AddMember(member);
-    root_.DetachMember(member);
+  // One pass over the page: the members keep their stacking order.
+  const std::unordered_set<const GmObject*> joining(former.begin(), former.end());
+  std::vector<GmObject*> moving;
+  for (GmObject* member : root_.GetMembers()) {
+    if (member != newGroup && joining.count(member) != 0) moving.push_back(member);
   }
+  const std::unordered_set<const GmObject*> moved(moving.begin(), moving.end());
+  root_.DetachWhere([&moved](const GmObject* member) { return moved.count(member) != 0; });
+  for (GmObject* member : moving) newGroup->AddMember(member);
   newGroup->Update();
 }
 
 void GmObjectDatabase::UngroupObject(GmGroup* group) {
-  if (group == nullptr || !root_.Contains(group)) return;
+  if (group == nullptr || !root_.Lists(group)) return;
   TakeSnapshot();
-  for (GmObject* member : group->GetMembers()) root_.AddMember(member);
+  const std::vector<GmObject*> members = group->GetMembers();
   group->DetachAll();
+  for (GmObject* member : members) root_.AddMember(member);
   RemoveObject(group, false);
 }
 
@@ -104,36 +126,81 @@ void GmObjectDatabase::ObjectChanged(GmObject* object) {
 }
 
 void GmObjectDatabase::RefreshPaintFills(GmObject* object) {
-  if (object == nullptr || object->GetCategory() != kFigureCategory || object->GetKind() == kKindPaint) return;
+  if (fills_.empty() || object == nullptr || object->GetCategory() != kFigureCategory ||
+      object->GetKind() == kKindPaint) {
+    return;
+  }
   GkRect previous, last;
   object->GetUpdateRects(previous, last);
-  for (GmObject* fill : GetObjectsOfKind(kKindPaint)) {
-    GkRect overlap;
-    if (overlap.IntersectRect(fill->GetBounds(), previous) || overlap.IntersectRect(fill->GetBounds(), last)) {
-      fill->Update();
+  if (batches_ > 0) {
+    changedAreas_.push_back(previous);
+    changedAreas_.push_back(last);
+    return;
+  }
+  RefillAround({previous, last});
+}
+
+void GmObjectDatabase::EndChanges() {
+  if (--batches_ > 0 || changedAreas_.empty()) return;
+  std::vector<GkRect> areas;
+  areas.swap(changedAreas_);
+  RefillAround(areas);
+}
+
+void GmObjectDatabase::RefillAround(const std::vector<GkRect>& areas) {
+  GkRect around;
+  for (const GkRect& area : areas) around.UnionRect(around, area);
+  // Chosen first: refilling tells the listeners, who may change the page.
+  std::vector<GmObject*> touched;
+  for (GmObject* fill : fills_) {
+    const GkRect bounds = fill->GetBounds();
+    if (!Overlaps(bounds, around)) continue;
+    for (const GkRect& area : areas) {
+      if (Overlaps(bounds, area)) {
+        touched.push_back(fill);
+        break;
+      }
     }
+  }
+  for (GmObject* fill : touched) {
+    if (fills_.count(fill) != 0) fill->Update();
   }
 }
 
+void GmObjectDatabase::OnEntered(GmObject* object) {
+  GmGroup::ForEachFill(object, [this](GmObject* fill) { fills_.insert(fill); });
+}
+
+void GmObjectDatabase::OnLeft(GmObject* object) {
+  GmGroup::ForEachFill(object, [this](GmObject* fill) { fills_.erase(fill); });
+}
+
 void GmObjectDatabase::Clear() {
-  snapshot_.RemoveAll();
+  DropSnapshot();
   root_.RemoveAll();
   copyBuffer_.RemoveAll();
   undoAvailable_ = false;
   hasSnapshot_ = false;
 }
 
+void GmObjectDatabase::DropSnapshot() {
+  const std::vector<GmObject*> old = snapshot_.GetMembers();
+  snapshot_.DetachAll();
+  for (GmObject* object : old) DeleteNow(object);
+}
+
 void GmObjectDatabase::TakeSnapshot() {
   GmGroup copy;
   try {
-    CopyThroughArchive(root_, copy);
+    CopyThroughArchive(root_, snapshotBytes_, copy);
   } catch (const GkArchiveException&) {
     // Half a page is no state to go back to; neither is an older snapshot.
-    snapshot_.RemoveAll();
+    DropSnapshot();
     undoAvailable_ = false;
     hasSnapshot_ = false;
     return;
   }
+  DropSnapshot();
   snapshot_.TakeOver(copy);
   snapshot_.RecalcBounds();
   undoAvailable_ = true;
@@ -144,7 +211,7 @@ void GmObjectDatabase::Undo() {
   if (!hasSnapshot_) return;
   GmGroup restored;
   try {
-    CopyThroughArchive(snapshot_, restored);
+    CopyThroughArchive(snapshot_, snapshotBytes_, restored);
   } catch (const GkArchiveException&) {
     return;  // the page stays as it is
   }
@@ -152,7 +219,10 @@ void GmObjectDatabase::Undo() {
   const GkRect replacedBounds = root_.GetBounds();
   root_.TakeOver(restored);
   // Derived state (paint fills, layouts) is rebuilt from the restored data.
-  for (GmObject* object : root_.GetMembers()) object->Update();
+  {
+    const ChangeBatch batch(*this);
+    for (GmObject* object : root_.GetMembers()) object->Update();
+  }
   undoAvailable_ = false;
   receivers_.Broadcast(&GmModelEventReceiver::OnPageRestored, snapshot_.GetBounds(), replacedBounds);
 }
@@ -199,6 +269,7 @@ GkPoint GmObjectDatabase::SnapPoint(GkPoint point) {
 }
 
 void GmObjectDatabase::SetSchoolType(int /*type*/) {
+  const ChangeBatch batch(*this);
   for (GmObject* object : root_.GetMembers()) {
     object->ApplySchoolType();
     object->Update();
@@ -208,7 +279,7 @@ void GmObjectDatabase::SetSchoolType(int /*type*/) {
 void GmObjectDatabase::Serialize(GkArchive& ar) {
   SerializeObject(root_, ar);
   if (ar.IsLoading()) {
-    snapshot_.RemoveAll();
+    DropSnapshot();
     undoAvailable_ = false;
     hasSnapshot_ = false;
   }

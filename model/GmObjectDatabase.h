@@ -10,16 +10,16 @@
 #include "model/GmCopy.h"
 #include "model/GmGroup.h"
 #include "model/GmRenderMode.h"
+#include "platform/GkArchive.h"
 #include "platform/GkGeometry.h"
 #include "support/GkEventReceiverList.h"
 
-class GkArchive;
 class GkSurface;
 class GmModelEventReceiver;
 
-class GmObjectDatabase {
+class GmObjectDatabase : private GmTreeWatcher {
  public:
-  GmObjectDatabase() = default;
+  GmObjectDatabase();
   GmObjectDatabase(const GmObjectDatabase&) = delete;
   GmObjectDatabase& operator=(const GmObjectDatabase&) = delete;
   virtual ~GmObjectDatabase();
@@ -31,8 +31,9 @@ class GmObjectDatabase {
   std::vector<GmObject*> GetObjects() const { return root_.GetMembers(); }
   std::vector<GmObject*> GetFigures() const { return root_.GetFigures(); }
   std::vector<GmObject*> GetObjectsOfKind(int kind) const;
-  /// Top-level objects only.
-  bool Contains(const GmObject* object) const { return root_.Contains(object); }
+  /// Top-level objects only. The object may be gone already: tools ask
+  /// about objects they remember.
+  bool Contains(const GmObject* object) const { return root_.Lists(object); }
   const GmGroup& GetRoot() const { return root_; }
   std::vector<GmObject*> GetCopyObjects() const { return copyBuffer_.GetMembers(); }
   void ClearCopyBuffer() { copyBuffer_.RemoveAll(); }
@@ -45,7 +46,8 @@ class GmObjectDatabase {
   /// object already on the page is refused (false).
   bool AddObject(GmObject* object, bool recordUndo);
   /// Takes a top-level object off the page into the discard set; listeners
-  /// hear the object, then null. Anything else is ignored.
+  /// hear the object, then null. Anything else (even an object gone
+  /// already) is ignored.
   void RemoveObject(GmObject* object, bool recordUndo);
   /// Makes newGroup (holding page objects) one object on top of the page,
   /// its members in their former stacking order.
@@ -55,8 +57,27 @@ class GmObjectDatabase {
   void ShiftObject(GmObject* object, int direction) { root_.ShiftMember(object, direction); }
   void MoveObjectToBottom(GmObject* object) { root_.MoveMemberToBottom(object); }
   void MoveObjectToTop(GmObject* object) { root_.MoveMemberToTop(object); }
-  /// Announces a change; paint fills around a changed figure fill again.
+  /// Announces a change; paint fills around a changed figure fill again
+  /// (at the end of the batch, when one is open).
   void ObjectChanged(GmObject* object);
+
+  /// Opens a batch of changes to many objects (opening a file, Undo, the
+  /// school type, a group's transform): every change is still announced
+  /// as it happens, but the paint fills it touches are refilled once, when
+  /// the outermost batch ends. Batches nest.
+  void BeginChanges() { ++batches_; }
+  void EndChanges();
+  /// A batch for as long as it lives.
+  class ChangeBatch {
+   public:
+    explicit ChangeBatch(GmObjectDatabase& database) : database_(database) { database_.BeginChanges(); }
+    ~ChangeBatch() { database_.EndChanges(); }
+    ChangeBatch(const ChangeBatch&) = delete;
+    ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+   private:
+    GmObjectDatabase& database_;
+  };
   /// Discards everything, the snapshot and the copy buffer; no notifications.
   void Clear();
 
@@ -107,10 +128,19 @@ class GmObjectDatabase {
  private:
   /// Refills the paint fills whose area the change of object touched.
   void RefreshPaintFills(GmObject* object);
+  /// Deletes the snapshot's objects at once: nobody else ever saw them.
+  void DropSnapshot();
+  /// Refills every paint fill that overlaps one of the areas.
+  void RefillAround(const std::vector<GkRect>& areas);
+
+  // GmTreeWatcher: the index of paint fills follows the page.
+  void OnEntered(GmObject* object) override;
+  void OnLeft(GmObject* object) override;
 
   GmGroup root_;
   GmCopy copyBuffer_;
   GmGroup snapshot_;
+  GkMemoryStream snapshotBytes_;  // the page written for the snapshot and Undo, its memory reused
   bool undoAvailable_ = false;
   bool hasSnapshot_ = false;  // a snapshot exists since the page was last cleared or read
   GkEventReceiverList<GmModelEventReceiver> receivers_;
@@ -118,4 +148,7 @@ class GmObjectDatabase {
   bool exporting_ = false;
   int cosmetic_ = 0;
   std::set<GmObject*> leaving_;  // objects whose removal is being announced
+  std::set<GmObject*> fills_;    // the paint fills on the page, in groups too
+  int batches_ = 0;
+  std::vector<GkRect> changedAreas_;  // in a batch: where changed figures were and are
 };

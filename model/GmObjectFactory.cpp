@@ -47,7 +47,7 @@ GmObject* GmObjectFactory::CloneBySerialization(GmObject* object) const {
   } catch (const GkArchiveException&) {
     // Whatever members a group copy already holds go to the discard set
     // with it: destroying a group deletes none of them.
-    if (auto* group = dynamic_cast<GmGroup*>(copy.get())) group->RemoveAll();
+    if (GmGroup* group = GmGroup::Of(copy.get())) group->RemoveAll();
     return nullptr;
   }
   copy->RecalcBounds();
@@ -55,14 +55,18 @@ GmObject* GmObjectFactory::CloneBySerialization(GmObject* object) const {
 }
 
 void GmObjectFactory::Discard(GmObject* object) {
-  if (object == nullptr || !discarded_.insert(object).second) return;
+  if (object == nullptr || object->placement_.discarded) return;
+  object->placement_.discarded = true;
+  discarded_.push_back(object);
   object->ReleaseResources();
 }
+
+bool GmObjectFactory::IsDiscarded(const GmObject* object) const { return object != nullptr && object->placement_.discarded; }
 
 void GmObjectFactory::OnIdle() {
   // Swap first: deleting an object may discard further objects.
   while (!discarded_.empty()) {
-    std::set<GmObject*> doomed;
+    std::vector<GmObject*> doomed;
     doomed.swap(discarded_);
     for (GmObject* object : doomed) delete object;
   }

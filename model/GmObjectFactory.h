@@ -6,7 +6,7 @@
 
 #include <functional>
 #include <map>
-#include <set>
+#include <vector>
 
 #include "model/GmObjectKind.h"
 #include "support/GkWindowEventReceiver.h"
@@ -37,7 +37,8 @@ class GmObjectFactory : public GkWindowEventReceiver {
 
   /// Takes ownership of a removed object; discarding it again does nothing.
   void Discard(GmObject* object);
-  bool IsDiscarded(const GmObject* object) const { return discarded_.count(const_cast<GmObject*>(object)) != 0; }
+  /// Whether the object (not yet deleted) waits in the discard set.
+  bool IsDiscarded(const GmObject* object) const;
 
   /// Deletes every discarded object, also those discarded meanwhile.
   void OnIdle() override;
@@ -45,5 +46,5 @@ class GmObjectFactory : public GkWindowEventReceiver {
  private:
   using Creator = std::function<GmObject*()>;
   static std::map<int, Creator>& Kinds();
-  std::set<GmObject*> discarded_;
+  std::vector<GmObject*> discarded_;  // each once: the object knows it is here
 };

@@ -30,7 +30,6 @@ constexpr std::uint32_t kMaxIndex = 0x7FFFFFFFu;  // the class bit must stay fre
 // Class names this long or longer are refused; reading checks before any lookup.
 constexpr std::size_t kMaxClassName = 64;
 // Caps what a stored count may reserve up front; longer lists still grow.
-constexpr std::uint32_t kReserveCap = 4096;
 
 [[noreturn]] void Fail(GkArchiveError cause, const std::string& what) { throw GkArchiveException(cause, what); }
 
@@ -355,36 +354,44 @@ void GkArchive::WriteObject(const GkObject* obj) {
     *this << kNullTag;
     return;
   }
-  if (const auto it = writtenIndex_.find(obj); it != writtenIndex_.end()) {
-    WriteTag(it->second);
+  // One lookup: either the object was written before, or it is entered
+  // now and given its index once its class has one.
+  const auto [entry, isNew] = writtenIndex_.try_emplace(obj, 0);
+  if (!isNew) {
+    WriteTag(entry->second);
     return;
   }
-  if (depth_ >= kMaxNesting) Fail(GkArchiveError::kBadValue, "objects nested too deeply to be read back");
-  const GkClassInfo& cls = obj->GetClassInfo();
-  if (const auto it = writtenIndex_.find(&cls); it != writtenIndex_.end()) {
-    WriteTag(kClassBit32 | it->second);
-  } else {
-    // A name this long could never be read back.
-    if (cls.name.size() >= kMaxClassName) {
-      Fail(GkArchiveError::kBadClass, "class name too long: " + std::string(cls.name));
+  std::uint32_t& objectIndex = entry->second;  // stays valid as the map grows
+  try {
+    if (depth_ >= kMaxNesting) Fail(GkArchiveError::kBadValue, "objects nested too deeply to be read back");
+    const GkClassInfo& cls = obj->GetClassInfo();
+    if (const auto it = writtenIndex_.find(&cls); it != writtenIndex_.end()) {
+      WriteTag(kClassBit32 | it->second);
+    } else {
+      // A name this long could never be read back.
+      if (cls.name.size() >= kMaxClassName) {
+        Fail(GkArchiveError::kBadClass, "class name too long: " + std::string(cls.name));
+      }
+      *this << kNewClassTag << cls.schema << static_cast<std::uint16_t>(cls.name.size());
+      Put(cls.name.data(), cls.name.size());
+      writtenIndex_.emplace(&cls, TakeStoreIndex());
     }
-    *this << kNewClassTag << cls.schema << static_cast<std::uint16_t>(cls.name.size());
-    Put(cls.name.data(), cls.name.size());
-    writtenIndex_.emplace(&cls, TakeStoreIndex());
+    // The index is taken before the data so that the object's own data may
+    // refer back to it.
+    objectIndex = TakeStoreIndex();
+  } catch (...) {
+    writtenIndex_.erase(obj);  // not written after all
+    throw;
   }
-  // The index is taken before the data so that the object's own data may
-  // refer back to it.
-  writtenIndex_.emplace(obj, TakeStoreIndex());
   DepthGuard guard(depth_);
   // Serialize serves both directions and so is not const; writing leaves
   // the object unchanged.
   const_cast<GkObject*>(obj)->Serialize(*this);
 }
 
-void GkArchive::WriteObjectList(const std::vector<GkObject*>& list) {
-  if (list.size() > 0xFFFFFFFFu) Fail(GkArchiveError::kBadValue, "list too long");
-  WriteCount(static_cast<std::uint32_t>(list.size()));
-  for (const GkObject* obj : list) WriteObject(obj);
+void GkArchive::WriteListCount(std::size_t size) {
+  if (size > 0xFFFFFFFFu) Fail(GkArchiveError::kBadValue, "list too long");
+  WriteCount(static_cast<std::uint32_t>(size));
 }
 
 const GkClassInfo* GkArchive::ReadClassRecord() {
@@ -459,30 +466,10 @@ GkObject* GkArchive::ReadObject(const GkClassInfo* expected) {
   return ReadObjectImpl(expected, created);
 }
 
-void GkArchive::ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* expected, bool ownsElements) {
-  const std::size_t start = loaded_.size();
-  // Only elements this list created are its to delete: a back-reference
-  // (to an earlier list element, or to an object read before) belongs to
-  // someone else.
-  std::vector<std::unique_ptr<GkObject, UnclaimedDeleter>> created;
-  try {
-    const std::uint32_t count = ReadCount();
-    std::vector<GkObject*> items;
-    items.reserve(std::min(count, kReserveCap));
-    for (std::uint32_t i = 0; i < count; ++i) {
-      bool isNew = false;
-      GkObject* obj = ReadObjectImpl(expected, isNew);
-      if (isNew) created.push_back(std::unique_ptr<GkObject, UnclaimedDeleter>(obj));
-      if (ownsElements && obj != nullptr && !isNew) {
-        throw GkArchiveException(GkArchiveError::kBadIndex, "an owned list refers to an object read before");
-      }
-      items.push_back(obj);
-    }
-    out.reserve(out.size() + items.size());
-    out.insert(out.end(), items.begin(), items.end());
-  } catch (...) {
-    loaded_.resize(start);
-    throw;
-  }
-  for (auto& obj : created) static_cast<void>(obj.release());
+void GkArchive::DeleteRead(GkObject* object) {
+  if (object != nullptr) object->DeleteUnclaimed();
+}
+
+void GkArchive::FailOwnedBackReference() {
+  throw GkArchiveException(GkArchiveError::kBadIndex, "an owned list refers to an object read before");
 }

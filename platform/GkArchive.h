@@ -8,12 +8,14 @@
 // the bytes that remain before anything is allocated, and every failure is
 // a GkArchiveException of a definite cause.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +64,11 @@ class GkMemoryStream final : public GkStream {
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
   /// Starts reading from the beginning.
   void Rewind() { position_ = 0; }
+  /// Empties the stream for new data, keeping its memory.
+  void Clear() {
+    bytes_.clear();
+    position_ = 0;
+  }
 
  private:
   std::vector<std::uint8_t> bytes_;
@@ -165,15 +172,26 @@ class GkArchive {
   GkObject* ReadObject(const GkClassInfo* expected = nullptr);
 
   /// An object list: count, then each element as a reference.
-  void WriteObjectList(const std::vector<GkObject*>& list);
+  template <typename T>
+  void WriteObjectList(const std::vector<T*>& list) {
+    WriteListCount(list.size());
+    for (const T* obj : list) WriteObject(obj);
+  }
+  void WriteObjectList(const std::vector<GkObject*>& list) { WriteObjectList<GkObject>(list); }
   /// Appends the list to out only when the whole list was read; on failure
   /// the new objects it created are deleted and out is unchanged. Elements
   /// that refer back to objects read before are never deleted here. A list
   /// that owns its elements (a group's members) accepts no such element:
   /// an object cannot belong to two owners (kBadIndex).
-  void ReadObjectList(std::vector<GkObject*>& out, const GkClassInfo* expected = nullptr, bool ownsElements = false);
+  /// The elements go straight into out, converted to T (a class of
+  /// objects that expected, when given, guarantees).
+  template <typename T>
+  void ReadObjectList(std::vector<T*>& out, const GkClassInfo* expected = nullptr, bool ownsElements = false);
 
  private:
+  /// A hostile count must not reserve memory the data cannot fill.
+  static constexpr std::size_t kListReserve = 4096;
+
   void Put(const void* data, std::size_t size) { stream_.Write(data, size); }
   void Get(void* data, std::size_t size);
   /// Throws kEndOfData unless size bytes remain.
@@ -189,6 +207,10 @@ class GkArchive {
   /// ReadObject that also tells whether the object was created by this call
   /// (as opposed to a back-reference).
   GkObject* ReadObjectImpl(const GkClassInfo* expected, bool& created);
+  void WriteListCount(std::size_t size);
+  /// Deletes an object a failed read made (with what it owns).
+  static void DeleteRead(GkObject* object);
+  [[noreturn]] static void FailOwnedBackReference();
 
   GkStream& stream_;
   Mode mode_;
@@ -207,3 +229,43 @@ class GkArchive {
   };
   std::vector<LoadedEntry> loaded_;
 };
+
+template <typename T>
+void GkArchive::ReadObjectList(std::vector<T*>& out, const GkClassInfo* expected, bool ownsElements) {
+  static_assert(std::is_base_of_v<GkObject, T>, "lists hold serializable objects");
+  const std::size_t start = loaded_.size();
+  const std::size_t first = out.size();
+  // Only elements this list created are its to delete: a back-reference
+  // (to an earlier list element, or to an object read before) belongs to
+  // someone else. An owned list refuses back-references, so all it holds
+  // is its own.
+  std::vector<GkObject*> created;
+  try {
+    const std::uint32_t count = ReadCount();
+    out.reserve(first + std::min<std::size_t>(count, kListReserve));
+    for (std::uint32_t i = 0; i < count; ++i) {
+      // Room first: an element once read is never without an owner.
+      out.push_back(nullptr);
+      if (!ownsElements) created.push_back(nullptr);
+      bool isNew = false;
+      GkObject* obj = ReadObjectImpl(expected, isNew);
+      if (ownsElements) {
+        if (obj != nullptr && !isNew) FailOwnedBackReference();
+      } else if (isNew) {
+        created.back() = obj;
+      } else {
+        created.pop_back();
+      }
+      out.back() = static_cast<T*>(obj);
+    }
+  } catch (...) {
+    if (ownsElements) {
+      for (std::size_t i = first; i < out.size(); ++i) DeleteRead(out[i]);
+    } else {
+      for (GkObject* obj : created) DeleteRead(obj);
+    }
+    out.resize(first);
+    loaded_.resize(start);
+    throw;
+  }
+}

@@ -1,18 +1,12 @@
 #include "platform/GkPrivateProfile.h"
 
-#include "platform/GkFileReplace.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <utility>
+
+#include "platform/GkFileRead.h"
+#include "platform/GkFileReplace.h"
 
 #include "platform/GkCp932.h"
 
@@ -192,40 +186,18 @@ GkPrivateProfile::GkPrivateProfile(std::string path) : path_(std::move(path)) {}
 bool GkPrivateProfile::Load() {
   text_.clear();
   modified_ = false;
-  state_ = State::kUnreadable;
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) state_ = State::kMissing;
-    return false;
+  GkFileBytes bytes;
+  switch (GkReadRegularFile(path_, kMaxFileSize, bytes)) {
+    case GkReadStatus::kRead:
+      break;
+    case GkReadStatus::kMissing:
+      state_ = State::kMissing;
+      return false;
+    default:
+      state_ = State::kUnreadable;
+      return false;
   }
-  std::string bytes;
-  bool ok = false;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) <= kMaxFileSize) {
-    // The size reported is only a hint; the read itself is bounded as well,
-    // in case the file grows while it is read.
-    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t got = 0;
-    ok = true;
-    while (ok) {
-      if (got == bytes.size()) {
-        if (bytes.size() > kMaxFileSize) {
-          ok = false;
-          break;
-        }
-        bytes.resize(std::min(bytes.size() * 2, kMaxFileSize + 1));
-      }
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) ok = false;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-  }
-  ::close(fd);
-  if (!ok) return false;
-  text_ = std::move(bytes);
+  text_.assign(reinterpret_cast<const char*>(bytes.Data()), bytes.Size());
   state_ = State::kLoaded;
   return true;
 }
@@ -313,8 +285,8 @@ bool GkPrivateProfile::Save() {
   if (!modified_) return true;
 
   const bool ok = GkReplaceFile(path_, [this](std::FILE* file) {
-    return text_.empty() || std::fwrite(text_.data(), 1, text_.size(), file) == text_.size();
-  });
+                    return text_.empty() || std::fwrite(text_.data(), 1, text_.size(), file) == text_.size();
+                  }) == GkReplaceResult::kReplaced;
   if (!ok) return false;
   modified_ = false;
   state_ = State::kLoaded;

@@ -13,6 +13,23 @@ const std::map<UINT, std::string_view> kStrings = {
     {kStrMainFrame,
      "Zelvo 図形ﾉｰﾄ\n\n図形\nZelvo 図形ノート ﾌｧｲﾙ (*.qgd)\n.qgd\nPlotwise.Document\nZelvo 図形ﾉｰﾄ"},
     {kStrIdleMessage, "選択ﾓｰﾄﾞ"},
+    {kStrGuideNone, " "},
+    {kStrGuideFreeLine,
+     "①直線の始点でﾏｳｽﾎﾞﾀﾝを押し、終点までﾄﾞﾗｯｸﾞします\t②終点でﾎﾞﾀﾝを離します\t\t"
+     "Shiftｷｰを押しながらﾄﾞﾗｯｸﾞすると、45°刻みの向きになります。\r\n"
+     "［始点を固定する］をｵﾝにすると、ｸﾘｯｸした点まで前の直線と同じ始点から描きます。\r\n"
+     "［長さを固定する］をｵﾝにすると、ｸﾘｯｸした点から前の直線と同じ長さと向きで描きます。"},
+    {kStrGuidePolyline,
+     "①折線の頂点を順にｸﾘｯｸします\t②最後の頂点でﾀﾞﾌﾞﾙｸﾘｯｸします\t\t"
+     "Shiftｷｰを押しながらｸﾘｯｸすると、直前の頂点から45°刻みの向きになります。"},
+    {kStrGuideSpline, "①曲線が通る点を順にｸﾘｯｸします\t②最後の点でﾀﾞﾌﾞﾙｸﾘｯｸします"},
+    {kStrGuideAngleLine,
+     "①角の頂点でﾏｳｽﾎﾞﾀﾝを押し、基準の辺の向きへﾄﾞﾗｯｸﾞします\t②ﾎﾞﾀﾝを離すと基準の辺が描かれます\t"
+     "③ﾏｳｽを動かすと基準の辺からの角度が表示されます。ｸﾘｯｸした点まで辺を描きます\t\t"
+     "Shiftｷｰを押すと45°刻みの向きになります。［戻る］で最初からやり直します。"},
+    {kStrGuideBezier,
+     "①始点と制御点を順にｸﾘｯｸします\t②終点でﾀﾞﾌﾞﾙｸﾘｯｸします\t\t"
+     "端点、制御点、制御点、端点、制御点…の順に指定します。"},
 #define PLOTWISE_COMMAND_STRING(name, number, text) {name, text},
     PLOTWISE_COMMANDS(PLOTWISE_COMMAND_STRING)
 #undef PLOTWISE_COMMAND_STRING

@@ -1,7 +1,6 @@
 #include "support/GkDraw.h"
 
 #include "platform/GkNumeric.h"
-#include "platform/GkRegion.h"
 #include "platform/GkSurface.h"
 #include "support/GkMath.h"
 
@@ -58,6 +57,12 @@ void GkDraw::DrawStyledPolyline(GkSurface& surface, const GkPoint* points, int c
                                 int width) {
   if (points == nullptr || count < 2) return;
   const StrokeKind kind = KindOf(style);
+  if (kind == StrokeKind::kSolid) {
+    // One stroke through every point covers what stroking each segment
+    // would, and maps each point and makes the pen once.
+    surface.Polyline(points, count);
+    return;
+  }
   const GkDashPattern pattern = GetLinePattern(style, width);
   GkDashState state;
   for (int i = 1; i < count; ++i) state = DrawSegment(surface, points[i - 1], points[i], kind, pattern, state);
@@ -66,10 +71,25 @@ void GkDraw::DrawStyledPolyline(GkSurface& surface, const GkPoint* points, int c
 void GkDraw::DrawStyledPolygon(GkSurface& surface, const GkPoint* points, int count, int style,
                                int width) {
   if (points == nullptr || count < 2) return;
-  if (count >= 3 && surface.State().brush.style != GkBrush::kNull) {
-    surface.PaintRegion(GkRegion::FromPolygon(points, count));
-  }
   const StrokeKind kind = KindOf(style);
+  if (kind == StrokeKind::kSolid && count >= 3) {
+    // The surface fills the even-odd interior and strokes the closed
+    // outline in one go, mapping each point once.
+    surface.Polygon(points, count);
+    return;
+  }
+  if (count >= 3 && surface.State().brush.style != GkBrush::kNull) {
+    // Filled on the device in one go; a region in page units would be a
+    // rectangle per page-unit row.
+    const GkPen pen = surface.SelectPen(GkPen::Null());
+    surface.Polygon(points, count);
+    surface.SelectPen(pen);
+  }
+  if (kind == StrokeKind::kSolid) {
+    const GkPoint thereAndBack[3] = {points[0], points[1], points[0]};
+    surface.Polyline(thereAndBack, 3);
+    return;
+  }
   const GkDashPattern pattern = GetLinePattern(style, width);
   GkDashState state;
   for (int i = 1; i < count; ++i) state = DrawSegment(surface, points[i - 1], points[i], kind, pattern, state);

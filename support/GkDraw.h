@@ -51,7 +51,8 @@ class GkDraw {
 
   /// The count - 1 segments between consecutive points, the pattern
   /// running on from each segment into the next. Fewer than two points (or
-  /// none at all) draw nothing.
+  /// none at all) draw nothing. A solid chain is one polyline of the
+  /// surface.
   static void DrawStyledPolyline(GkSurface& surface, const GkPoint* points, int count,
                                  int style, int width);
 
@@ -59,7 +60,8 @@ class GkDraw {
   /// brush, nor for fewer than three points, which enclose nothing), then
   /// strokes the outline, closing segment included, as one pattern run.
   /// The fill does not depend on the style. Fewer than two points draw
-  /// nothing.
+  /// nothing. A solid outline is one closed polygon of the surface, filled
+  /// and stroked in one call.
   static void DrawStyledPolygon(GkSurface& surface, const GkPoint* points, int count,
                                 int style, int width);
 

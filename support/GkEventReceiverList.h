@@ -6,6 +6,7 @@
 // already be gone).
 
 #include <algorithm>
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -36,9 +37,22 @@ class GkEventReceiverList {
   /// starts and still registered when its turn comes.
   template <typename... Params, typename... Args>
   void Broadcast(void (Interface::*op)(Params...), Args&&... args) const {
-    for (Interface* receiver : Snapshot()) {
-      if (!Contains(receiver)) continue;
-      (receiver->*op)(args...);
+    // The snapshot of the usual few receivers is kept on the stack: the
+    // page broadcasts every change of every object.
+    constexpr std::size_t kOnStack = 16;
+    Interface* onStack[kOnStack];
+    std::vector<Interface*> onHeap;
+    Interface* const* first = onStack;
+    const std::size_t count = receivers_.size();
+    if (count <= kOnStack) {
+      std::copy(receivers_.begin(), receivers_.end(), onStack);
+    } else {
+      onHeap = receivers_;
+      first = onHeap.data();
+    }
+    for (Interface* const* it = first; it != first + count; ++it) {
+      if (!Contains(*it)) continue;
+      ((*it)->*op)(args...);
     }
   }
 

@@ -1,11 +1,13 @@
 #include "ui/GvPageWidget.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <algorithm>
@@ -127,6 +129,13 @@ void GvPageWidget::PageStep(QScrollBar& bar, int action) {
   bar.setSliderPosition(bar.value() + (action == QAbstractSlider::SliderPageStepAdd ? step : -step));
 }
 
+bool GvPageWidget::ScrollBy(GkSize device) {
+  const GkPoint before = GetScrollPosition();
+  horizontalScrollBar()->setValue(before.x + device.cx);
+  verticalScrollBar()->setValue(before.y + device.cy);
+  return GetScrollPosition() != before;
+}
+
 void GvPageWidget::EnsureVisible(const GkRect& page) {
   GkRect device = ToDevice(page);
   const QSize client = viewport()->size();
@@ -242,6 +251,43 @@ void GvPageWidget::ShowContextMenu(GkPointD device) {
 
 void GvPageWidget::ShowStatusPrompt(int stringId) {
   if (auto* frame = dynamic_cast<MainWindow*>(window())) frame->SetStatusText(stringId);
+}
+
+namespace {
+
+/// A circular arrow: a corner handle turns the object.
+QCursor RotationCursor() {
+  QPixmap picture(32, 32);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::white, 4));
+  painter.drawArc(6, 6, 20, 20, 90 * 16, 270 * 16);
+  painter.setPen(QPen(Qt::black, 2));
+  painter.drawArc(6, 6, 20, 20, 90 * 16, 270 * 16);
+  painter.setBrush(Qt::black);
+  const QPointF head[] = {{16, 1}, {22, 6}, {16, 11}};
+  painter.drawPolygon(head, 3);
+  return QCursor(picture, 16, 16);
+}
+
+}  // namespace
+
+void GvPageWidget::SetCursorShape(GvCursor shape) {
+  switch (shape) {
+    case GvCursor::kArrow: viewport()->setCursor(Qt::ArrowCursor); break;
+    case GvCursor::kCross: viewport()->setCursor(Qt::CrossCursor); break;
+    case GvCursor::kMove: viewport()->setCursor(Qt::SizeAllCursor); break;
+    case GvCursor::kSizeNWSE: viewport()->setCursor(Qt::SizeFDiagCursor); break;
+    case GvCursor::kSizeNESW: viewport()->setCursor(Qt::SizeBDiagCursor); break;
+    case GvCursor::kSizeWE: viewport()->setCursor(Qt::SizeHorCursor); break;
+    case GvCursor::kSizeNS: viewport()->setCursor(Qt::SizeVerCursor); break;
+    case GvCursor::kRotate: {
+      static const QCursor rotation = RotationCursor();
+      viewport()->setCursor(rotation);
+      break;
+    }
+  }
 }
 
 // --- Keys and text -------------------------------------------------------------

@@ -46,9 +46,11 @@ class GvPageWidget final : public QAbstractScrollArea, public GvPageView {
   std::unique_ptr<GkSurface> CreateClientSurface() override;
   GkRect GetClientDeviceRect() const override;
   void Invalidate(const GkRect& device) override;
+  bool ScrollBy(GkSize device) override;
   GkPointD GetCursorDevicePoint() const override { return pointer_; }
   void ShowContextMenu(GkPointD device) override;
   void ShowStatusPrompt(int stringId) override;
+  void SetCursorShape(GvCursor shape) override;
 
   // GkTimerHost
   void SetTimer(UINT id, UINT milliseconds) override;

@@ -537,6 +537,7 @@ void MainWindow::SetUpPrinter() {
 int MainWindow::GetSchoolType() const { return app_.GetSchoolType(); }
 void MainWindow::SetSchoolType(int type) { app_.SetSchoolType(type); }
 int MainWindow::GetAppMode() const { return app_.GetAppMode(); }
+void MainWindow::SetAppMode(int mode) { app_.SetAppMode(mode); }
 
 bool MainWindow::EditGridSettings(GkBackGroundGrid& grid) {
   if (scripted_) return false;

@@ -97,6 +97,7 @@ class MainWindow final : public QMainWindow,
   int GetSchoolType() const override;
   void SetSchoolType(int type) override;
   int GetAppMode() const override;
+  void SetAppMode(int mode) override;
 
   // PlotwiseUi
   std::string ChooseOpenPath() override;

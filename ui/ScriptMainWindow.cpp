@@ -1,11 +1,14 @@
 #include "ui/ScriptMainWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -172,6 +175,21 @@ void ScriptMainWindow::Type(const std::string& utf8) {
 bool ScriptMainWindow::Grab(const std::string& path) {
   Settle();
   return window_->grab().save(QString::fromStdString(path), "PNG");
+}
+
+void ScriptMainWindow::Wait(int milliseconds) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const bool owned = clipboard->ownsClipboard();
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  // Another program that copies takes the clipboard away: nobody needs
+  // this one's content any more.
+  const QMetaObject::Connection taken = QObject::connect(clipboard, &QClipboard::dataChanged, &loop, [&] {
+    if (owned && !clipboard->ownsClipboard()) loop.quit();
+  });
+  loop.exec();
+  QObject::disconnect(taken);
+  Settle();
 }
 
 bool ScriptMainWindow::RouteCommand(UINT id) {

@@ -35,6 +35,7 @@ class ScriptMainWindow final : public ScriptWindow, private GkKeyState {
   bool Key(UINT code, unsigned modifiers, int repeat) override;
   void Type(const std::string& utf8) override;
   bool Grab(const std::string& path) override;
+  void Wait(int milliseconds) override;
   bool RouteCommand(UINT id) override;
   bool RouteUpdateCommand(UINT id, GkCmdUI* cmdUI) override;
 

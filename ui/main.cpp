@@ -15,6 +15,7 @@
 #include "ui/GvPageWidget.h"
 #include "ui/ScriptMainWindow.h"
 #include "platform/GkMessage.h"
+#include "platform/qt/GkQtClipboard.h"
 #include "platform/qt/GkQtKeyState.h"
 #include "platform/qt/GkQtProfile.h"
 #include "resources/PlotwiseStrings.h"
@@ -27,12 +28,25 @@ void NameApplication() {
   QApplication::setOrganizationName(QStringLiteral("Vonnik"));
 }
 
+/// The toolkit's clipboard in use while the toolkit runs.
+class SystemClipboard {
+ public:
+  SystemClipboard() { GkSystemClipboard::Install(&clipboard_); }
+  ~SystemClipboard() { GkSystemClipboard::Install(nullptr); }
+  SystemClipboard(const SystemClipboard&) = delete;
+  SystemClipboard& operator=(const SystemClipboard&) = delete;
+
+ private:
+  GkQtClipboard clipboard_;
+};
+
 /// A script drives the main window on the offscreen platform (unless the
 /// user names another), never shown.
 int RunScript(int argc, char** argv, const std::string& path) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication toolkit(argc, argv);
   NameApplication();
+  const SystemClipboard clipboard;
   return RunScriptFile(path, [](PlotwiseApp& app, GkProfile& profile) {
     return std::make_unique<ScriptMainWindow>(app, profile);
   });
@@ -41,6 +55,7 @@ int RunScript(int argc, char** argv, const std::string& path) {
 int RunEditor(int argc, char** argv) {
   QApplication toolkit(argc, argv);
   NameApplication();
+  const SystemClipboard clipboard;
   GkSetStringTable(&PlotwiseStrings());
   GkQtKeyState keyState;
   GkSetKeyState(&keyState);

@@ -53,15 +53,6 @@ void GvPageView::SetZoom(float factor) {
   if (changed) Invalidate(GetClientDeviceRect());
 }
 
-GkRect GvPageView::ToDevice(const GkRect& page) const {
-  const GkMapping mapping = GetPageMapping();
-  const GkPoint topLeft = mapping.LPtoDP(page.TopLeft());
-  const GkPoint bottomRight = mapping.LPtoDP(page.BottomRight());
-  GkRect device{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-  device.NormalizeRect();
-  return device;
-}
-
 void GvPageView::InvalidateObject(GmObject* object) {
   if (object == nullptr) return;
   GkRect previous, last;

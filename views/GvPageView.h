@@ -68,6 +68,7 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   GkMapping GetPageMapping() const override { return scale_.GetScreenMapping(GetScrollPosition()); }
   GkBackGroundGrid* GetGrid() override { return &grid_; }
   CECaretView* GetCaretView() override { return this; }
+  GkSize GetScrollLine() const override { return scale_.GetDeviceLine(); }
   float GetZoom() const override { return scale_.GetZoom(); }
   /// Brought into 30%..500%; the scroll sizes follow, and the whole client
   /// area is painted again when the zoom changed.
@@ -105,8 +106,6 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   /// the whole page in its order (see Paint).
   virtual void PaintPage(GkSurface& surface, std::optional<GkRect> pageArea);
 
-  /// A page rectangle in client pixels, sorted.
-  GkRect ToDevice(const GkRect& page) const;
   /// The caret or text input changed: the window shows the caret again and
   /// tells the input method.
   virtual void OnCaretChanged() {}

@@ -7,6 +7,7 @@
 #include "model/GmHitTestView.h"
 #include "platform/GkGeometry.h"
 #include "platform/GkMapping.h"
+#include "views/GvCursor.h"
 
 class CECaretView;
 class GkBackGroundGrid;
@@ -20,6 +21,11 @@ class GvView : public GmHitTestView {
   virtual std::unique_ptr<GkSurface> CreateClientSurface() = 0;
   /// Asks for a repaint of a device rectangle.
   virtual void Invalidate(const GkRect& device) = 0;
+  /// One scroll line in device pixels; zero for a view that cannot scroll.
+  virtual GkSize GetScrollLine() const { return {}; }
+  /// Scrolls by a distance in device pixels, kept within the scroll range;
+  /// true when the view moved.
+  virtual bool ScrollBy(GkSize /*device*/) { return false; }
   /// The background grid, or null for a view without one.
   virtual GkBackGroundGrid* GetGrid() { return nullptr; }
   /// The small embedded view that shows a single object.
@@ -31,10 +37,22 @@ class GvView : public GmHitTestView {
   virtual void ShowContextMenu(GkPointD device) = 0;
   /// Shows a string resource in the status bar.
   virtual void ShowStatusPrompt(int stringId) = 0;
+  /// The pointer's shape over the client area from now on.
+  virtual void SetCursorShape(GvCursor /*shape*/) {}
   /// Where the formula editor shows its caret and selection; null for a
   /// view without one.
   virtual CECaretView* GetCaretView() { return nullptr; }
   /// The zoom factor (1 shows the page at its real size).
   virtual float GetZoom() const { return 1.0f; }
   virtual void SetZoom(float /*factor*/) {}
+
+  /// A page rectangle in client pixels, sorted.
+  GkRect ToDevice(const GkRect& page) const {
+    const GkMapping mapping = GetPageMapping();
+    const GkPoint topLeft = mapping.LPtoDP(page.TopLeft());
+    const GkPoint bottomRight = mapping.LPtoDP(page.BottomRight());
+    GkRect device{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    device.NormalizeRect();
+    return device;
+  }
 };

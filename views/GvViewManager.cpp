@@ -136,10 +136,14 @@ void GvViewManager::Start() {
   GmModelManager& model = GmModelManager::GetInstance();
   AddWindowReceiver(&model.GetFactory());
   model.GetDatabase().AddReceiver(&trackers_);
+  // The handles hear Shift before any tool, so a tool redrawing its
+  // previews on Shift sees the constraint already switched.
+  AddKeyReceiver(&trackers_);
 }
 
 void GvViewManager::Stop() {
   GmModelManager& model = GmModelManager::GetInstance();
   RemoveWindowReceiver(&model.GetFactory());
   model.GetDatabase().RemoveReceiver(&trackers_);
+  RemoveKeyReceiver(&trackers_);
 }

@@ -109,7 +109,7 @@ class GvViewManager : public GkSingleton<GvViewManager> {
   GkPoint SnapPoint(int x, int y);
 
   /// Lets the model's factory hear idle time and the handles hear the
-  /// model. (The controller side lets the handles hear the selection when
+  /// model and, first of all, the keys. (The controller side lets the handles hear the selection when
   /// it starts; the page view hears the model while its window exists.)
   void Start();
   void Stop();

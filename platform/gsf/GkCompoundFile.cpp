@@ -1,18 +1,19 @@
 #include "platform/GkCompoundFile.h"
 
-#include "platform/GkFileReplace.h"
-
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -24,12 +25,6 @@ struct Unref {
 template <typename T>
 using GPtr = std::unique_ptr<T, Unref>;
 
-std::string Message(GError* error, const char* fallback) {
-  std::string text = error != nullptr && error->message != nullptr ? error->message : fallback;
-  if (error != nullptr) g_error_free(error);
-  return text;
-}
-
 void EnsureInit() {
   static const bool initialised = [] {
     gsf_init();
@@ -38,14 +33,48 @@ void EnsureInit() {
   (void)initialised;
 }
 
+/// The library reports damage it steps around (an entry seen twice, a
+/// stream larger than the file) as log lines and carries on without the
+/// entry. For as long as this lives those lines are counted instead of
+/// printed; any warning or worse means the file is not sound.
+class LibraryComplaints {
+ public:
+  LibraryComplaints() : previous_(g_log_set_default_handler(&Collect, this)) {
+    for (std::size_t i = 0; i < kDomains.size(); ++i) {
+      handlers_[i] = g_log_set_handler(kDomains[i], G_LOG_LEVEL_MASK, &Collect, this);
+    }
+  }
+  ~LibraryComplaints() {
+    for (std::size_t i = 0; i < kDomains.size(); ++i) g_log_remove_handler(kDomains[i], handlers_[i]);
+    g_log_set_default_handler(previous_, nullptr);
+  }
+  LibraryComplaints(const LibraryComplaints&) = delete;
+  LibraryComplaints& operator=(const LibraryComplaints&) = delete;
+
+  bool Any() const { return count_ > 0; }
+
+ private:
+  static void Collect(const gchar*, GLogLevelFlags level, const gchar*, gpointer self) {
+    if ((level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) != 0) {
+      ++static_cast<LibraryComplaints*>(self)->count_;
+    }
+  }
+  static constexpr std::array<const char*, 2> kDomains = {"libgsf", "libgsf:msole"};
+
+  GLogFunc previous_;  // its data is not given back; the default handler needs none
+  std::array<guint, kDomains.size()> handlers_{};
+  int count_ = 0;
+};
+
 // Storages nest only so deep in real files; deeper is a damaged file.
 constexpr int kMaxDepth = 64;
 
-bool ReadInput(GsfInput* input, GkStorageEntry& entry, std::uint64_t& budget, int depth, std::string& error) {
-  if (depth > kMaxDepth) {
-    error = "storages nested too deeply";
-    return false;
-  }
+constexpr std::uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+using GkCompoundFile::ReadStatus;
+
+ReadStatus ReadInput(GsfInput* input, GkStorageEntry& entry, std::uint64_t& budget, int depth) {
+  if (depth > kMaxDepth) return ReadStatus::kDamaged;
   if (GSF_IS_INFILE(input) && gsf_infile_num_children(GSF_INFILE(input)) >= 0) {
     entry.isStorage = true;
     GsfInfile* storage = GSF_INFILE(input);
@@ -53,56 +82,41 @@ bool ReadInput(GsfInput* input, GkStorageEntry& entry, std::uint64_t& budget, in
     for (int i = 0; i < count; ++i) {
       const char* name = gsf_infile_name_by_index(storage, i);
       GPtr<GsfInput> child(gsf_infile_child_by_index(storage, i));
-      if (child == nullptr || name == nullptr) {
-        error = "an entry of the file cannot be read";
-        return false;
-      }
+      if (child == nullptr || name == nullptr) return ReadStatus::kDamaged;
       GkStorageEntry childEntry;
       childEntry.name = name;
-      if (!ReadInput(child.get(), childEntry, budget, depth + 1, error)) return false;
+      const ReadStatus status = ReadInput(child.get(), childEntry, budget, depth + 1);
+      if (status != ReadStatus::kRead) return status;
       entry.children.push_back(std::move(childEntry));
     }
-    return true;
+    return ReadStatus::kRead;
   }
   const gsf_off_t size = gsf_input_size(input);
-  if (size < 0 || static_cast<std::uint64_t>(size) > budget) {
-    error = "a stream is larger than the file";
-    return false;
-  }
+  if (size < 0 || static_cast<std::uint64_t>(size) > budget) return ReadStatus::kDamaged;
   budget -= static_cast<std::uint64_t>(size);
-  entry.data.resize(static_cast<std::size_t>(size));
-  std::size_t done = 0;
-  while (done < entry.data.size()) {
-    const std::size_t chunk = std::min<std::size_t>(entry.data.size() - done, 1 << 16);
-    if (gsf_input_read(input, chunk, entry.data.data() + done) == nullptr) {
-      error = "a stream ends early";
-      return false;
-    }
-    done += chunk;
+  // Copied once, straight from the library's blocks: never cleared first.
+  entry.data.reserve(static_cast<std::size_t>(size));
+  while (entry.data.size() < static_cast<std::size_t>(size)) {
+    const std::size_t chunk = std::min<std::size_t>(static_cast<std::size_t>(size) - entry.data.size(), 1 << 16);
+    const guint8* block = gsf_input_read(input, chunk, nullptr);
+    if (block == nullptr) return ReadStatus::kTruncated;
+    entry.data.insert(entry.data.end(), block, block + chunk);
   }
-  return true;
+  return ReadStatus::kRead;
 }
 
-bool WriteEntry(GsfOutfile* parent, const GkStorageEntry& entry, std::string& error) {
+bool WriteEntry(GsfOutfile* parent, const GkStorageEntry& entry) {
   GPtr<GsfOutput> child(gsf_outfile_new_child(parent, entry.name.c_str(), entry.isStorage));
-  if (child == nullptr) {
-    error = "cannot create " + entry.name;
-    return false;
-  }
+  if (child == nullptr) return false;
   bool ok = true;
   if (entry.isStorage) {
     for (const GkStorageEntry& grandchild : entry.children) {
-      if (!(ok = WriteEntry(GSF_OUTFILE(child.get()), grandchild, error))) break;
+      if (!(ok = WriteEntry(GSF_OUTFILE(child.get()), grandchild))) break;
     }
   } else if (!entry.data.empty()) {
     ok = gsf_output_write(child.get(), entry.data.size(), entry.data.data());
-    if (!ok) error = "cannot write " + entry.name;
   }
-  if (!gsf_output_close(child.get()) && ok) {
-    error = "cannot finish " + entry.name;
-    ok = false;
-  }
-  return ok;
+  return gsf_output_close(child.get()) && ok;
 }
 
 }  // namespace
@@ -112,32 +126,40 @@ const GkStorageEntry* GkStorageEntry::Find(const std::string& childName) const {
   return it == children.end() ? nullptr : &*it;
 }
 
-namespace GkCompoundFile {
-
-bool Read(const std::string& path, GkStorageEntry& root, std::string& error) {
-  EnsureInit();
-  GError* gerror = nullptr;
-  GPtr<GsfInput> input(gsf_input_stdio_new(path.c_str(), &gerror));
-  if (input == nullptr) {
-    error = Message(gerror, "cannot open the file");
-    return false;
-  }
-  std::uint64_t budget = static_cast<std::uint64_t>(std::max<gsf_off_t>(gsf_input_size(input.get()), 0));
-  GPtr<GsfInfile> storage(gsf_infile_msole_new(input.get(), &gerror));
-  if (storage == nullptr) {
-    error = Message(gerror, "not a structured storage file");
-    return false;
-  }
-  GkStorageEntry read;
-  read.isStorage = true;
-  if (!ReadInput(GSF_INPUT(storage.get()), read, budget, 0, error)) return false;
-  root = std::move(read);
-  return true;
+GkStorageEntry* GkStorageEntry::Find(const std::string& childName) {
+  return const_cast<GkStorageEntry*>(std::as_const(*this).Find(childName));
 }
 
-bool Write(const std::string& path, const GkStorageEntry& root, std::string& error) {
+namespace GkCompoundFile {
+
+ReadStatus Read(const std::uint8_t* bytes, std::size_t size, GkStorageEntry& root) {
+  if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) {
+    return ReadStatus::kNotStorageFile;
+  }
   EnsureInit();
-  error = "cannot write the file";
+  const LibraryComplaints complaints;
+  GkStorageEntry read;
+  ReadStatus status = ReadStatus::kDamaged;
+  {
+    GPtr<GsfInput> input(gsf_input_memory_new(bytes, static_cast<gsf_off_t>(size), false));
+    if (input == nullptr) return ReadStatus::kDamaged;
+    GError* error = nullptr;
+    GPtr<GsfInfile> storage(gsf_infile_msole_new(input.get(), &error));
+    if (error != nullptr) g_error_free(error);
+    if (storage != nullptr) {
+      std::uint64_t budget = size;
+      read.isStorage = true;
+      status = ReadInput(GSF_INPUT(storage.get()), read, budget, 0);
+    }
+  }
+  if (status == ReadStatus::kRead && complaints.Any()) status = ReadStatus::kDamaged;
+  if (status == ReadStatus::kRead) root = std::move(read);
+  return status;
+}
+
+GkReplaceResult Write(const std::string& path, const GkStorageEntry& root) {
+  EnsureInit();
+  const LibraryComplaints complaints;
   return GkReplaceFile(path, [&](std::FILE* file) {
     GPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(path.c_str(), file, true));
     if (sink == nullptr) return false;
@@ -145,13 +167,14 @@ bool Write(const std::string& path, const GkStorageEntry& root, std::string& err
     {
       GPtr<GsfOutfile> storage(gsf_outfile_msole_new(sink.get()));
       for (const GkStorageEntry& child : root.children) {
-        if (!(ok = WriteEntry(storage.get(), child, error))) break;
+        if (!(ok = WriteEntry(storage.get(), child))) break;
       }
       ok = gsf_output_close(GSF_OUTPUT(storage.get())) && ok;
     }
     // The storage may have closed its sink itself.
     if (!gsf_output_is_closed(sink.get())) ok = gsf_output_close(sink.get()) && ok;
-    return ok;
+    // Anything the library had to complain about means the file is not sound.
+    return ok && !complaints.Any();
   });
 }
 

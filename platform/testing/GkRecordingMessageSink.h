@@ -23,6 +23,7 @@ class GkRecordingMessageSink final : public GkMessageSink {
   /// The answer the next message gets.
   void QueueAnswer(int answer) { answers_.push_back(answer); }
   const std::vector<Entry>& Messages() const { return messages_; }
+  void Clear() { messages_.clear(); }
 
  private:
   std::vector<Entry> messages_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "../common/RoutingTestKit.h"
@@ -11,6 +12,7 @@
 #include "formula/CEFormulaSettings.h"
 #include "app/PlotwiseUi.h"
 #include "app/ScriptRunner.h"
+#include "document/DocumentDump.h"
 #include "platform/testing/GkMemoryProfile.h"
 #include "platform/testing/GkRecordingMessageSink.h"
 
@@ -171,6 +173,96 @@ TEST_F(AppTest, ScriptsRunEndToEndAndStopAtTheFirstBadLine) {
     EXPECT_EQ(RunScript(c.script), 1) << c.script;
     EXPECT_EQ(err.str(), c.error) << c.script;
   }
+}
+
+TEST_F(AppTest, ScriptCommentsQuotedPathsAndSavedNamesThatOpenAgain) {
+  StartApp();
+  AddBox("a");
+  // Saved names get the document extension, as Save As gives them.
+  EXPECT_EQ(RunScript("save " + PathOf("noext") + "\nsave \"" + PathOf("a #1") + "\"   # quoted: blanks and # kept\n"), 0)
+      << err.str();
+  EXPECT_TRUE(fs::exists(PathOf("noext.qgd")));
+  EXPECT_FALSE(fs::exists(PathOf("noext")));
+  EXPECT_TRUE(fs::exists(PathOf("a #1.qgd")));
+
+  // The README's own example.
+  EXPECT_EQ(RunScript("open " + PathOf("noext.qgd") + "\ncommand 33013      # zoom 150%\ndump\n"), 0) << err.str();
+  EXPECT_NE(out.str().find("\"objects\":[{"), std::string::npos);
+  EXPECT_EQ(RunScript("new # an empty page\nopen \"" + PathOf("a #1.qgd") + "\"\ndump # to the output\n"), 0)
+      << err.str();
+  EXPECT_EQ(Model().GetDatabase().GetObjects().size(), 1u);
+
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"open " + PathOf("a #1.qgd") + "\n", "line 1: cannot open " + PathOf("a") + "\n"},  // unquoted: a comment
+      {"open \"" + PathOf("a.qgd") + "\n", "line 1: a quote is not closed\n"},
+      {"open \"a.qgd\" b.qgd\n", "line 1: unexpected text after the quoted argument\n"},
+      {"save # nothing to save to\n", "line 1: save needs a file\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunScript(c.script), 1) << c.script;
+    EXPECT_EQ(err.str(), c.error) << c.script;
+  }
+}
+
+TEST_F(AppTest, DumpsThatCannotBeWrittenFailTheLine) {
+  StartApp();
+  AddBox("a");
+  EXPECT_EQ(RunScript("dump " + PathOf("none/page.json") + "\n"), 1);
+  EXPECT_EQ(err.str(), "line 1: cannot write " + PathOf("none/page.json") + "\n");
+  EXPECT_EQ(RunScript("dump /dev/full\n"), 1);  // not a file: refused before anything is written
+  EXPECT_EQ(err.str(), "line 1: cannot write /dev/full\n");
+
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::ofstream full("/dev/full");
+  ScriptRunner runner(*app, full, err);
+  err.str({});
+  EXPECT_EQ(runner.Run("dump\n"), 1);
+  EXPECT_EQ(err.str(), "line 1: cannot write the standard output\n");
+}
+
+/// A box that counts how often it was brought to the school type.
+class SchoolBox : public TestBox {
+  GK_DECLARE_CLASS()
+
+ public:
+  static constexpr int kKind = 201;
+  SchoolBox() { SetKind(kKind); }
+  void ApplySchoolType() override { ++applied; }
+  int applied = 0;
+};
+const GkClassInfo SchoolBox::kClassInfo{"SchoolBox", 100, &TestBox::kClassInfo, []() -> GkObject* { return new SchoolBox; }};
+
+TEST_F(AppTest, ScriptsAndTheEditorOpenAFileTheSameWay) {
+  GmObjectFactory::RegisterKind(SchoolBox::kKind, SchoolBox::kClassInfo);
+  StartApp();
+  for (int i = 0; i < 2; ++i) {
+    auto* box = new SchoolBox;
+    box->Update();
+    Model().GetDatabase().AddObject(box, false);
+  }
+  ASSERT_TRUE(app->GetDocument().OnSaveDocument(PathOf("school.qgd")));
+  // The page as the user would find it: the JSON face, and how often each
+  // object was brought to the school type.
+  const auto state = [this] {
+    std::ostringstream json;
+    WriteDocumentJson(app->GetDocument(), json);
+    std::string text = json.str();
+    for (GmObject* object : Model().GetDatabase().GetObjects()) text += " " + std::to_string(static_cast<SchoolBox*>(object)->applied);
+    return text + (app->GetDocument().IsModified() ? " modified" : " saved");
+  };
+
+  app->GetDocument().OnNewDocument();
+  ASSERT_EQ(RunScript("open " + PathOf("school.qgd") + "\n"), 0) << err.str();
+  const std::string scripted = state();
+  app->GetDocument().OnNewDocument();
+  ASSERT_TRUE(app->OpenFile(PathOf("school.qgd")));
+  const std::string opened = state();
+  EXPECT_EQ(scripted, opened);
+  EXPECT_NE(opened.find("]}\n 1 1 saved"), std::string::npos) << opened;
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "../common/RoutingTestKit.h"
 #include "../common/TestObject.h"
 #include "app/PlotwiseApp.h"
 #include "app/ScriptWindow.h"
+#include "platform/testing/GkMemoryClipboard.h"
 #include "platform/testing/GkMemoryProfile.h"
 #include "platform/testing/GkRecordingMessageSink.h"
 
@@ -34,6 +36,7 @@ class FakeScriptWindow : public ScriptWindow {
     log_.push_back("Grab " + path);
     return path != "/nowhere.png";
   }
+  void Wait(int milliseconds) override { log_.push_back("Wait " + std::to_string(milliseconds)); }
   bool RouteCommand(UINT id) override {
     log_.push_back("Command " + std::to_string(id));
     return true;
@@ -69,19 +72,27 @@ class ScriptRunnerTest : public RoutingTest {
     runner.SetWindow(window);
     const int code = runner.Run(script);
     EXPECT_EQ(code == 0, err.str().empty()) << script;
+    printed = out.str();
     return err.str();
   }
 
   GkMemoryProfile profile;
   GkRecordingMessageSink messages;
   std::unique_ptr<PlotwiseApp> app;
+  std::string printed;  // what the last run printed
 };
 
 TEST_F(ScriptRunnerTest, CommandsRunOnlyWhenTheMenuWouldOfferThem) {
   EXPECT_EQ(Run("command 57643\n"), "line 1: command 57643 is disabled\n");  // nothing to undo
-  EXPECT_EQ(Run("command 32775\n"), "line 1: command 32775 is disabled\n");  // no line tool yet
+  EXPECT_EQ(Run("command 32860\n"), "line 1: command 32860 is disabled\n");  // no spray tool yet
   EXPECT_EQ(Run("command 99999\n"), "line 1: command 99999 is disabled\n");  // nobody's command
   EXPECT_EQ(Run("command 33013\ncommand 57600\n"), "");
+}
+
+TEST_F(ScriptRunnerTest, ToolPrintsTheActiveToolAndItsStep) {
+  EXPECT_EQ(Run("tool\ncommand 32858\ntool\ncommand 32858\ntool\n"), "");
+  EXPECT_EQ(printed, "tool 1\ntool 31 step 1 of 3\ntool 1\n");
+  EXPECT_EQ(Run("tool 25\n"), "line 1: tool takes no argument\n");
 }
 
 TEST_F(ScriptRunnerTest, PageVerbsGoToTheWindowWithTheirPointsAndKeys) {
@@ -97,13 +108,14 @@ TEST_F(ScriptRunnerTest, PageVerbsGoToTheWindowWithTheirPointsAndKeys) {
                 "key 40 ctrl 3\n"
                 "type 図形 a\n"
                 "grab /tmp/page.png\n"
+                "wait 250\n"
                 "zoom\n"
                 "zoom 30\n",
                 &window),
             "");
   EXPECT_EQ(log, (EventLog{"Click(100,200)/0", "Click(1,2)/3", "DoubleClick(-5,7)/4", "Drag(10,20)(3000,4000)/7",
                            "Move(21000,29700)/0", "Key 37/0x1", "Key 46/1x1", "Key 39/0x12", "Key 40/2x3",
-                           "Type 図形 a", "Grab /tmp/page.png", "Update 33013", "Command 33013", "Update 33012",
+                           "Type 図形 a", "Grab /tmp/page.png", "Wait 250", "Update 33013", "Command 33013", "Update 33012",
                            "Command 33012"}));
 }
 
@@ -125,6 +137,9 @@ TEST_F(ScriptRunnerTest, BadPageLinesSayWhatIsWrong) {
       {"grab\n", "grab needs a file"},
       {"grab /nowhere.png\n", "cannot write /nowhere.png"},
       {"zoom 75\n", "zoom takes 30, 50, 100, 150, 200, 300, 400 or 500"},
+      {"wait\n", "wait needs milliseconds, 0 to 60000"},
+      {"wait -1\n", "wait needs milliseconds, 0 to 60000"},
+      {"wait 1 2\n", "wait needs milliseconds, 0 to 60000"},
       {"command 57643\n", "command 57643 is disabled"},  // the window greys it
   };
   for (const auto& [script, problem] : cases) {
@@ -132,6 +147,23 @@ TEST_F(ScriptRunnerTest, BadPageLinesSayWhatIsWrong) {
   }
   EXPECT_EQ(Run("click 1 2\n"), "line 1: click needs the page window\n");
   EXPECT_EQ(Run("grab a.png\n"), "line 1: grab needs the page window\n");
+  EXPECT_EQ(Run("wait 5\n"), "line 1: wait needs the page window\n");
+}
+
+TEST_F(ScriptRunnerTest, TheClipboardLineListsTheFormatsAndSavesOne) {
+  EXPECT_EQ(Run("clipboard\n"), "line 1: clipboard needs the system clipboard\n");
+  GkMemoryClipboard clipboard;
+  clipboard.entries = {{"PLOTWISE_VERSION_NEUTRAL_1_0", {1, 2}}, {"image/png", {0x89, 'P', 'N', 'G', 0, 1}}};
+  std::ostringstream out, err;
+  ScriptRunner runner(*app, out, err);
+  const std::filesystem::path saved = std::filesystem::path(::testing::TempDir()) / "clipboard-picture.png";
+  EXPECT_EQ(runner.Run("clipboard\nclipboard image/png " + saved.string() + "\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "PLOTWISE_VERSION_NEUTRAL_1_0\nimage/png\n");
+  std::ifstream in(saved, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("\x89PNG\0\x01", 6));
+  std::filesystem::remove(saved);
+  EXPECT_EQ(Run("clipboard image/svg+xml x.svg\n"), "line 1: the clipboard holds no image/svg+xml\n");
+  EXPECT_EQ(Run("clipboard image/png /nonexistent/dir/x.png\n"), "line 1: cannot write /nonexistent/dir/x.png\n");
 }
 
 TEST_F(ScriptRunnerTest, TheApplicationIsIdleAfterEveryLine) {

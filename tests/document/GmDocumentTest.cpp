@@ -1,9 +1,19 @@
 #include "document/GmDocument.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <ctime>
 #include <fstream>
+#include <iostream>
+#include <set>
 #include <sstream>
 
 #include "../common/RoutingTestKit.h"
@@ -51,8 +61,7 @@ class DocumentTest : public RoutingTest {
     GkStorageEntry root;
     root.isStorage = true;
     root.children.push_back({streamName, false, contents, {}});
-    std::string error;
-    ASSERT_TRUE(GkCompoundFile::Write(path, root, error)) << error;
+    ASSERT_EQ(GkCompoundFile::Write(path, root), GkReplaceResult::kReplaced);
   }
   std::string PageNames() {
     std::string names;
@@ -297,6 +306,296 @@ TEST_F(DocumentTest, DumpPrintsJsonOrFailsWithAMessage) {
   std::ostringstream none;
   EXPECT_EQ(DumpDocumentFile(PathOf("nothing.qgd"), none), 1);
   EXPECT_TRUE(none.str().empty());
+}
+
+TEST_F(DocumentTest, ADumpThatCannotBeWrittenFailsWithOneMessage) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Page().AddObject(Box("a"), false);
+  ASSERT_TRUE(document->OnSaveDocument(PathOf("dump.qgd")));
+  document.reset();
+  messages.Clear();
+  std::ofstream full("/dev/full");
+  EXPECT_EQ(DumpDocumentFile(PathOf("dump.qgd"), full), 1);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "出力を書き込めませんでした。");
+}
+
+/// What a path is, as lstat and stat see it, so that a refused save can
+/// be shown to have left it alone.
+std::string KindOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "absent";
+  std::string kind = S_ISLNK(st.st_mode) ? "link to " : "";
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) return kind + "nothing";
+  if (S_ISREG(st.st_mode)) return kind + "file";
+  if (S_ISDIR(st.st_mode)) return kind + "folder";
+  if (S_ISFIFO(st.st_mode)) return kind + "fifo";
+  if (S_ISSOCK(st.st_mode)) return kind + "socket";
+  if (S_ISCHR(st.st_mode)) return kind + "device " + std::to_string(major(st.st_rdev)) + "," + std::to_string(minor(st.st_rdev));
+  return kind + "other";
+}
+
+std::string BytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+/// Every kind of thing a user may name when opening or saving, made in a
+/// temporary folder: the device only when the tests may make one (as root).
+class FileTargetTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    Page().AddObject(Box("old"), false);
+    for (const char* name : {"regular.qgd", "readonly.qgd", "others.qgd"}) {
+      ASSERT_TRUE(document->OnSaveDocument(PathOf(name)));
+    }
+    ASSERT_EQ(::chmod(PathOf("readonly.qgd").c_str(), 0444), 0);
+    othersMade = ::chown(PathOf("others.qgd").c_str(), kOtherUser, kOtherUser) == 0;
+    fs::create_symlink(PathOf("regular.qgd"), PathOf("link.qgd"));
+    fs::create_symlink(PathOf("nowhere.qgd"), PathOf("dangling.qgd"));
+    fs::create_symlink(PathOf("loop.qgd"), PathOf("loop.qgd"));
+    fs::create_directory(PathOf("folder.qgd"));
+    ASSERT_EQ(::mkfifo(PathOf("fifo.qgd").c_str(), 0644), 0);
+    fs::create_symlink(PathOf("fifo.qgd"), PathOf("link-to-fifo.qgd"));
+    MakeSocket(PathOf("socket.qgd"));
+    deviceMade = ::mknod(PathOf("device.qgd").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (deviceMade) fs::create_symlink(PathOf("device.qgd"), PathOf("link-to-device.qgd"));
+    Page().Clear();
+    Page().AddObject(Box("new"), false);
+    messages.Clear();
+  }
+  void MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.c_str(), path.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);  // the socket's node stays
+  }
+  /// Whether the row can be set up here; rows that cannot are reported.
+  bool Available(const std::string& name) {
+    if ((name.find("device") != std::string::npos && !deviceMade) || (name == "others.qgd" && !othersMade)) {
+      std::cout << "[ SKIPPED  ] " << name << ": needs the superuser\n";
+      return false;
+    }
+    return true;
+  }
+  /// The names in the folder besides the ones made in SetUp: what a save
+  /// created or left behind.
+  std::vector<std::string> Strays() {
+    static const std::set<std::string> kMade = {
+        "regular.qgd", "readonly.qgd", "others.qgd", "link.qgd", "dangling.qgd", "loop.qgd", "folder.qgd",
+        "fifo.qgd", "link-to-fifo.qgd", "socket.qgd", "device.qgd", "link-to-device.qgd"};
+    std::vector<std::string> strays;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (!kMade.count(entry.path().filename().string())) strays.push_back(entry.path().filename().string());
+    }
+    return strays;
+  }
+
+  static constexpr uid_t kOtherUser = 65534;
+  bool othersMade = false;
+  bool deviceMade = false;
+};
+
+TEST_F(FileTargetTest, OnlyRegularFilesOpen) {
+  const std::string cannotOpen = "ファイルを開くことができませんでした。\n";
+  struct Case {
+    const char* name;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"regular.qgd", true},       {"link.qgd", true},           {"dangling.qgd", false},
+      {"loop.qgd", false},         {"folder.qgd", false},        {"fifo.qgd", false},
+      {"link-to-fifo.qgd", false}, {"socket.qgd", false},        {"device.qgd", false},
+      {"link-to-device.qgd", false}, {"readonly.qgd", true},     {"others.qgd", true},
+  };
+  for (const Case& c : cases) {
+    if (!Available(c.name)) continue;
+    document->OnNewDocument();
+    messages.Clear();
+    EXPECT_EQ(document->OnOpenDocument(PathOf(c.name)), c.opens) << c.name;
+    if (c.opens) {
+      EXPECT_EQ(PageNames(), "old") << c.name;
+      EXPECT_TRUE(messages.Messages().empty()) << c.name;
+    } else {
+      ASSERT_EQ(messages.Messages().size(), 1u) << c.name;
+      EXPECT_EQ(messages.Messages()[0].text, cannotOpen + PathOf(c.name)) << c.name;
+    }
+  }
+}
+
+TEST_F(FileTargetTest, SavesReplaceOnlyWhatAUserCouldSaveTo) {
+  const std::string notAFile = "保存先が通常のファイルではないため保存できません。\n";
+  const std::string noTarget = "リンク先のファイルが見つからないため保存できません。\n";
+  const std::string readOnly = "読み取り専用のため保存できません。\n";
+  struct Case {
+    const char* name;
+    std::string refusal;  // empty: saved
+  };
+  const Case cases[] = {
+      {"regular.qgd", ""},
+      {"link.qgd", ""},
+      {"dangling.qgd", noTarget},
+      {"loop.qgd", noTarget},
+      {"folder.qgd", notAFile},
+      {"fifo.qgd", notAFile},
+      {"link-to-fifo.qgd", notAFile},
+      {"socket.qgd", notAFile},
+      {"device.qgd", notAFile},
+      {"link-to-device.qgd", notAFile},
+      {"readonly.qgd", readOnly},
+      {"others.qgd", ""},
+  };
+  for (const Case& c : cases) {
+    if (!Available(c.name)) continue;
+    const std::string path = PathOf(c.name);
+    const std::string kind = KindOf(path);
+    const std::string bytes = kind.find("file") != std::string::npos ? BytesOf(path) : std::string();
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    messages.Clear();
+    document->SetModifiedFlag(true);
+    EXPECT_EQ(document->OnSaveDocument(path), c.refusal.empty()) << c.name;
+    EXPECT_EQ(KindOf(path), kind) << c.name;
+    EXPECT_TRUE(Strays().empty()) << c.name << ": " << ::testing::PrintToString(Strays());
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(messages.Messages().empty()) << c.name;
+      struct stat after {};
+      ASSERT_EQ(::stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_uid, before.st_uid) << c.name;
+      EXPECT_EQ(after.st_gid, before.st_gid) << c.name;
+      EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+      EXPECT_TRUE(document->OnOpenDocument(path)) << c.name;
+      EXPECT_EQ(PageNames(), "new") << c.name;
+    } else {
+      ASSERT_EQ(messages.Messages().size(), 1u) << c.name;
+      EXPECT_EQ(messages.Messages()[0].text, c.refusal + path) << c.name;
+      EXPECT_TRUE(document->IsModified()) << c.name;
+      if (!bytes.empty()) {
+        EXPECT_EQ(BytesOf(path), bytes) << c.name;
+      }
+    }
+  }
+}
+
+TEST_F(DocumentTest, FilesOverOneGigabyteAreRefusedUnread) {
+  const std::string path = PathOf("huge.qgd");
+  std::ofstream(path).put('x');
+  fs::resize_file(path, GmDocument::kMaxFileSize + 1);  // sparse: nothing is written
+  Page().AddObject(Box("kept"), false);
+  EXPECT_FALSE(document->OnOpenDocument(path));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "ファイルが大きすぎるため、開くことができません（1 GB まで）。\n" + path);
+  EXPECT_EQ(PageNames(), "kept");
+}
+
+TEST_F(DocumentTest, TemporariesOfAKilledSaveAreRemovedOnceTheyAreStale) {
+  const auto make = [&](const std::string& name, int ageHours) {
+    std::ofstream(PathOf(name)) << "left by a killed save";
+    const timespec times[2] = {{std::time(nullptr) - ageHours * 3600, 0}, {std::time(nullptr) - ageHours * 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, PathOf(name).c_str(), times, 0), 0);
+  };
+  make(".plotwise-save-aB3xY9", 25);   // ours and stale
+  make(".plotwise-save-q1w2e3", 1);    // ours, perhaps a save running now
+  make(".plotwise-save-toolong", 25);  // not our pattern
+  make("notes.txt", 48);
+  fs::create_symlink(PathOf("notes.txt"), PathOf(".plotwise-save-Link01"));  // a link is never followed
+  Page().AddObject(Box("a"), false);
+  ASSERT_TRUE(document->OnSaveDocument(PathOf("page.qgd")));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{".plotwise-save-q1w2e3", ".plotwise-save-toolong", "notes.txt",
+                                          ".plotwise-save-Link01", "page.qgd"}));
+}
+
+/// A document file holding one embedded item (number 1) and its storage
+/// "Embedding 1" with one stream: four directory entries in all.
+GkStorageEntry FileWithOneItem(const std::vector<std::uint8_t>& header) {
+  std::vector<std::uint8_t> contents = header;
+  std::vector<std::uint8_t> items = TwoItemsNumberedOne();
+  items[0] = 1;  // keep the first item only, then the empty page
+  const std::size_t oneItem = 10 + 12 + 34;
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(oneItem), items.end() - (92 + 2));
+  contents.insert(contents.end(), items.begin(), items.end());
+  GkStorageEntry root;
+  root.isStorage = true;
+  root.children.push_back({GmDocument::kContentsStream, false, contents, {}});
+  GkStorageEntry storage{"Embedding 1", true, {}, {}};
+  storage.children.push_back({"Native", false, {1, 2, 3, 4, 5}, {}});
+  root.children.push_back(storage);
+  return root;
+}
+
+/// Sets a 32-bit field of the directory entry named name in a structured
+/// storage file: its left or right sibling, its child, or its size.
+enum class EntryField : std::size_t { kLeft = 0x44, kRight = 0x48, kChild = 0x4C, kSize = 0x78 };
+void PatchEntry(std::vector<std::uint8_t>& file, const std::string& name, EntryField field, std::uint32_t value) {
+  std::vector<std::uint8_t> utf16;
+  for (const char c : name) utf16.insert(utf16.end(), {static_cast<std::uint8_t>(c), 0});
+  utf16.insert(utf16.end(), {0, 0});
+  const std::uint32_t firstSector = file[0x30] | file[0x31] << 8 | file[0x32] << 16 | static_cast<std::uint32_t>(file[0x33]) << 24;
+  const std::size_t directory = (firstSector + 1) * 512;
+  for (std::size_t entry = directory; entry + 128 <= file.size() && entry < directory + 512; entry += 128) {
+    if (!std::equal(utf16.begin(), utf16.end(), file.begin() + static_cast<std::ptrdiff_t>(entry))) continue;
+    const std::size_t at = entry + static_cast<std::size_t>(field);
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    return;
+  }
+  FAIL() << "no directory entry " << name;
+}
+
+TEST_F(DocumentTest, EmbeddedItemsAndTheirStoragesAreCarriedThrough) {
+  ASSERT_EQ(GkCompoundFile::Write(PathOf("item.qgd"), FileWithOneItem(kHeader)), GkReplaceResult::kReplaced);
+  ASSERT_TRUE(document->OnOpenDocument(PathOf("item.qgd")));
+  ASSERT_EQ(document->GetItems().size(), 1u);
+  ASSERT_TRUE(document->OnSaveDocument(PathOf("again.qgd")));
+  const std::string bytes = BytesOf(PathOf("again.qgd"));
+  GkStorageEntry saved;
+  ASSERT_EQ(GkCompoundFile::Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), saved),
+            GkCompoundFile::ReadStatus::kRead);
+  const GkStorageEntry* storage = saved.Find("Embedding 1");
+  ASSERT_NE(storage, nullptr);
+  ASSERT_NE(storage->Find("Native"), nullptr);
+  EXPECT_EQ(storage->Find("Native")->data, (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(DocumentTest, ADamagedDirectoryIsRefusedWithOneMessageAndNothingFromTheLibrary) {
+  ASSERT_EQ(GkCompoundFile::Write(PathOf("item.qgd"), FileWithOneItem(kHeader)), GkReplaceResult::kReplaced);
+  const std::string sound = BytesOf(PathOf("item.qgd"));
+  Page().AddObject(Box("kept"), false);
+  document->SetModifiedFlag(false);
+  struct Case {
+    const char* name;
+    const char* entry;
+    EntryField field;
+    std::uint32_t value;
+  };
+  // Entry numbers as written: 0 the root, then the streams and storages.
+  const Case cases[] = {
+      {"a storage its own sibling", "Embedding 1", EntryField::kRight, 2},
+      {"a stream its own sibling", "Contents", EntryField::kLeft, 1},
+      {"a storage holding the root", "Embedding 1", EntryField::kChild, 0},
+      {"a stream larger than any file", "Contents", EntryField::kSize, 0xFFFFFFFF},
+      {"a stored stream larger than any file", "Native", EntryField::kSize, 0xFFFFFFFF},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> bytes(sound.begin(), sound.end());
+    PatchEntry(bytes, c.entry, c.field, c.value);
+    std::ofstream(PathOf("bad.qgd"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                            static_cast<std::streamsize>(bytes.size()));
+    messages.Clear();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(document->OnOpenDocument(PathOf("bad.qgd"))) << c.name;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.name;
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.name;
+    EXPECT_EQ(messages.Messages()[0].text, "ファイルの内容が壊れているため、開くことができません。\n（ファイルの構造が壊れています）")
+        << c.name;
+    EXPECT_EQ(PageNames(), "kept") << c.name;
+  }
 }
 
 }  // namespace

@@ -3,43 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "../common/RoutingTestKit.h"
-#include "../common/TestDirectory.h"
-#include "document/DocumentDump.h"
-#include "document/GmDocument.h"
+#include "FigureDocumentTestKit.h"
 #include "figures/GmLine.h"
 #include "figures/GmPolyline.h"
 #include "figures/GmSplineCurve.h"
 #include "model/GmGroup.h"
-#include "platform/GkCompoundFile.h"
-#include "platform/testing/GkRecordingMessageSink.h"
 
 namespace {
 
-class LineFiguresDocumentTest : public RoutingTest {
+class LineFiguresDocumentTest : public FigureDocumentTest {
  protected:
-  void TearDown() override {
-    document.reset();
-    RoutingTest::TearDown();
-  }
-  std::string PathOf(const std::string& name) const { return files.PathOf(name); }
-  GmObjectDatabase& Page() { return Model().GetDatabase(); }
-  /// A new figure of a kind, made as the tools make them.
-  template <typename Figure>
-  Figure* Make(int kind) {
-    return dynamic_cast<Figure*>(Model().GetFactory().CreateObject(kind));
-  }
-  std::string Json() {
-    std::ostringstream out;
-    WriteDocumentJson(*document, out);
-    return out.str();
-  }
-
-  TestDirectory files{"lines"};
-  GkRecordingMessageSink messages;
-  std::unique_ptr<GmDocument> document = std::make_unique<GmDocument>();
+  LineFiguresDocumentTest() : FigureDocumentTest("lines") {}
 };
 
 TEST_F(LineFiguresDocumentTest, EveryDocumentKnowsTheLineKinds) {
@@ -129,11 +103,7 @@ TEST_F(LineFiguresDocumentTest, ReopenedCurvesKeepTheirKindAndSavingThemAgainCha
   EXPECT_EQ(readSpline->GetCurveKind(), GmSplineCurve::kNaturalSpline);
   EXPECT_EQ(readBezier->GetCurveKind(), GmSplineCurve::kBezier);
 
-  GkStorageEntry first, second;
-  std::string error;
-  ASSERT_TRUE(GkCompoundFile::Read(PathOf("first.qgd"), first, error)) << error;
-  ASSERT_TRUE(GkCompoundFile::Read(PathOf("second.qgd"), second, error)) << error;
-  EXPECT_EQ(first.Find(GmDocument::kContentsStream)->data, second.Find(GmDocument::kContentsStream)->data);
+  EXPECT_EQ(Contents("first.qgd"), Contents("second.qgd"));
 }
 
 TEST_F(LineFiguresDocumentTest, UndoAfterAddingALineEmptiesThePage) {

@@ -78,9 +78,36 @@ class FigureKindsTest : public ModelTest {
     }
   }
 
+  /// The 32-bit integers of a record from offset on (a whole number of them).
+  static std::vector<std::int32_t> Int32sFrom(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+    std::vector<std::int32_t> values;
+    for (std::size_t at = offset; at + 4 <= bytes.size(); at += 4) values.push_back(Int32At(bytes, at));
+    return values;
+  }
+  /// The record with count bytes at offset taken out (an older layout).
+  static std::vector<std::uint8_t> Without(std::vector<std::uint8_t> bytes, std::size_t offset, std::size_t count) {
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                bytes.begin() + static_cast<std::ptrdiff_t>(offset + count));
+    return bytes;
+  }
+  /// Every prefix of a record (and the record with its last byte cut) is
+  /// refused with an archive error rather than read or crashed on.
+  template <typename T>
+  static void ExpectEveryPrefixRefused(const std::vector<std::uint8_t>& bytes, int version = 108) {
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+      GkMemoryStream stream(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+      GkArchive ar(stream, GkArchive::kLoading);
+      ar.SetFileVersion(version);
+      T into;
+      EXPECT_THROW(into.Serialize(ar), GkArchiveException) << "prefix of " << n << " bytes";
+    }
+  }
+
   /// Where a figure's own fields start: the object part (matrix, last
-  /// bounds, transformed flag) and the five attributes.
+  /// bounds, transformed flag) and the five attributes; before version 105
+  /// the fill pattern is missing.
   static constexpr std::size_t kFigurePartSize = 112;
+  static constexpr std::size_t kFillPatternOffset = 108;
 
  private:
   std::array<int, 2> savedDefaults_{};

@@ -4,34 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QImage>
-#include <iostream>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "../common/QtApplication.h"
-#include "FigureTestKit.h"
+#include "PictureTestKit.h"
 #include "figures/GmLine.h"
 #include "figures/GmPolyline.h"
 #include "figures/GmSplineCurve.h"
-#include "platform/qt/GkPainterSurface.h"
 
 namespace {
 
-class LineSheetTest : public FigureKindsTest {
+class LineSheetTest : public PictureTest {
  protected:
-  void SetUp() override {
-    FigureKindsTest::SetUp();
-    EnsureQtApplication();
-  }
+  LineSheetTest() : PictureTest(2.0, {1400, 1150}) {}
 
-  template <typename Figure>
-  Figure* Keep(std::unique_ptr<Figure> figure) {
-    figures_.push_back(std::move(figure));
-    return static_cast<Figure*>(figures_.back().get());
-  }
   GmLine* Line(GkPoint a, GkPoint b, int head0, int head1, int width = 25, int style = 1) {
     auto line = std::make_unique<GmLine>();
     line->SetLineWidth(width);
@@ -41,24 +27,6 @@ class LineSheetTest : public FigureKindsTest {
     line->SetPoints(a.x, a.y, b.x, b.y);
     return Keep(std::move(line));
   }
-  /// A colour as 0xRRGGBB.
-  unsigned PixelAt(GkPoint page) const {
-    const GkPoint d = mapping.LPtoDP(page);
-    return static_cast<unsigned>(image->Image().pixel(d.x, d.y)) & 0xFFFFFFu;
-  }
-  void Label(GkPoint at, const std::string& text) {
-    GkLogFont font;
-    font.lfHeight = -300;
-    font.SetFaceName("Times New Roman");
-    image->SelectFont(font);
-    image->SetTextColor(GkRgb(0, 0, 128));
-    image->SetBkTransparent(true);
-    image->TextOut(at, text);
-  }
-
-  GkMapping mapping = GkMapping::ForPage(96, 2.0);
-  std::unique_ptr<GkImageSurface> image = std::make_unique<GkImageSurface>(GkSize{1400, 1150}, mapping);
-  std::vector<std::unique_ptr<GmFigure>> figures_;
 };
 
 TEST_F(LineSheetTest, EveryHeadKindAndLineStyleOnOnePage) {
@@ -66,14 +34,14 @@ TEST_F(LineSheetTest, EveryHeadKindAndLineStyleOnOnePage) {
   for (int kind = 0; kind < 16; ++kind) {
     const int x = 1500 + (kind / 8) * 9000;
     const int y = 1000 + (kind % 8) * 1200;
-    Label({x - 1100, y - 200}, std::to_string(kind));
+    Caption({x - 1100, y - 200}, std::to_string(kind));
     Line({x, y}, {x + 6000, y}, kind, kind);
   }
   // Six line styles (0 and 1 solid, 2 dashed, 3 dotted, 4 dash-dot,
   // 5 dash-dot-dot), then the same at 0.5 mm.
   for (int style = 0; style < 6; ++style) {
     const int y = 10800 + style * 550;
-    Label({400, y - 200}, "style " + std::to_string(style));
+    Caption({400, y - 200}, "style " + std::to_string(style));
     Line({2000, y}, {8000, y}, 0, 0, 25, style);
     Line({9000, y}, {15000, y}, 0, 4, 50, style);
   }
@@ -100,10 +68,7 @@ TEST_F(LineSheetTest, EveryHeadKindAndLineStyleOnOnePage) {
   GmLine* invisible = Line({9000, 14700}, {15000, 14700}, 6, 9, 50);
   invisible->SetLineColor(GK_COLOR_NONE);
 
-  for (const auto& figure : figures_) figure->Draw(image.get());
-  const std::string path = ::testing::TempDir() + "plotwise-line-sheet.png";
-  ASSERT_TRUE(image->Image().save(QString::fromStdString(path), "PNG"));
-  std::cout << "line sheet: " << path << "\n";
+  DrawAndSave("plotwise-line-sheet.png");
 
   const unsigned white = 0xFFFFFF;
   const unsigned black = 0x000000;

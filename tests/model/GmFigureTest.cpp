@@ -150,7 +150,9 @@ TEST_F(FigureTest, DrawSelectsAttributesAndRestoresTheSurface) {
   const GkSurfaceState& used = s.Calls().back().state;
   EXPECT_EQ(used.pen, GkPen::Solid(50, GkRgb(0, 0, 255)));
   EXPECT_EQ(used.brush.style, GkBrush::kNull);
-  EXPECT_EQ(s.Strokes().size(), 4u);  // the closed outline
+  ASSERT_EQ(s.Calls().size(), 1u);  // the closed outline, unfilled
+  EXPECT_EQ(s.Calls()[0].op, GkRecordingSurface::Op::kPolygon);
+  EXPECT_EQ(s.Calls()[0].points.size(), 4u);
   EXPECT_EQ(s.State().pen, before.pen);
   EXPECT_EQ(s.State().brush, before.brush);
 

@@ -207,4 +207,53 @@ TEST_F(GroupTest, MemberListsAcceptOnlyPageObjectsOwnedOnce) {
   EXPECT_TRUE(read.IsEmpty());
 }
 
+TEST_F(GroupTest, MembershipStaysRightWhileAnObjectSitsInTwoGroups) {
+  // A new group gathers objects that still lie in another one before they
+  // are moved over: both groups hold them meanwhile.
+  GmGroup page, gathering;
+  GmGroup* nested = Model().GetFactory().CreateGroup(0);
+  TestBox* a = Box("a");
+  TestBox* deep = Box("deep");
+  nested->AddMember(deep);
+  page.AddMember(a);
+  page.AddMember(nested);
+  EXPECT_TRUE(gathering.AddMember(a));
+  EXPECT_FALSE(gathering.AddMember(a));
+  EXPECT_TRUE(gathering.AddMember(nested));
+  for (GmGroup* holder : {&page, &gathering}) {
+    EXPECT_TRUE(holder->Contains(a));
+    EXPECT_TRUE(holder->Holds(a));
+    EXPECT_TRUE(holder->Holds(deep));
+    EXPECT_FALSE(holder->Contains(deep));
+  }
+  EXPECT_FALSE(nested->AddMember(&gathering));  // gathering holds nested
+  page.DetachMember(a);
+  EXPECT_FALSE(page.Contains(a));
+  EXPECT_TRUE(gathering.Contains(a));
+  EXPECT_TRUE(gathering.Holds(a));
+  gathering.DetachAll();
+  EXPECT_FALSE(gathering.Holds(deep));
+  EXPECT_TRUE(page.Holds(deep));
+  EXPECT_TRUE(page.Contains(nested));
+  page.RemoveAll();
+  Model().GetFactory().Discard(a);
+}
+
+TEST_F(GroupTest, ASelectionHoldsObjectsWithoutTakingThemFromTheirGroups) {
+  GmGroup page;
+  GmGroup selection(GmGroup::Membership::kRefers);
+  GmGroup* group = Model().GetFactory().CreateGroup(0);
+  TestBox* inside = Box("inside");
+  group->AddMember(inside);
+  page.AddMember(group);
+  EXPECT_TRUE(selection.AddMember(group));
+  EXPECT_TRUE(selection.Contains(group));
+  EXPECT_TRUE(selection.Holds(inside));
+  EXPECT_TRUE(page.Contains(group));
+  selection.DetachAll();
+  EXPECT_TRUE(page.Holds(inside));
+  EXPECT_FALSE(selection.Holds(inside));
+  page.RemoveAll();
+}
+
 }  // namespace

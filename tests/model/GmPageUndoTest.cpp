@@ -229,4 +229,47 @@ TEST_F(PageTest, DiscardingDuringIdleDeletionIsFollowedThrough) {
   EXPECT_TRUE(lastDeleted);
 }
 
+TEST_F(PageTest, FillsInsideGroupsAreRefilledAndThoseThatLeftAreForgotten) {
+  auto* fill = new TestPaint("fill", {0, 0, 5000, 5000});
+  GmGroup* group = Model().GetFactory().CreateGroup(0);
+  group->AddMember(fill);
+  Page().AddObject(group, false);
+  TestBox* box = Box("box", {1000, 1000, 2000, 2000});
+  Page().AddObject(box, false);
+  fill->updates = 0;
+  box->Move(100, 0);
+  EXPECT_EQ(fill->updates, 1);
+
+  Page().RemoveObject(group, false);  // the fill leaves with its group
+  Model().GetFactory().OnIdle();      // and is gone
+  box->Move(100, 0);                  // nothing left to refill
+  EXPECT_EQ(PageText(), "box");
+}
+
+TEST_F(PageTest, AChangeOfManyFiguresRefillsAFillOnce) {
+  auto* fill = new TestPaint("fill", {0, 0, 5000, 5000});
+  Page().AddObject(fill, false);
+  GmGroup* group = Model().GetFactory().CreateGroup(0);
+  for (const char* name : {"a", "b", "c"}) group->AddMember(Box(name, {1000, 1000, 2000, 2000}));
+  Page().AddObject(group, false);
+  fill->updates = 0;
+  group->Move(100, 0);  // three figures over the fill change
+  EXPECT_EQ(fill->updates, 1);
+}
+
+TEST_F(PageTest, ObjectsReadBackAreOnThePageAtAnyDepth) {
+  GmGroup* outer = Model().GetFactory().CreateGroup(0);
+  GmGroup* inner = Model().GetFactory().CreateGroup(0);
+  inner->AddMember(Box("deep"));
+  outer->AddMember(inner);
+  Page().AddObject(outer, false);
+  Page().AddObject(Box("top"), true);
+  Page().Undo();
+  ASSERT_EQ(PageText(), "[[deep]]");
+  const auto* restored = static_cast<const GmGroup*>(Page().GetObjects()[0]);
+  const GmObject* deep = static_cast<const GmGroup*>(restored->GetAt(0))->GetAt(0);
+  EXPECT_TRUE(Page().GetRoot().Holds(deep));
+  EXPECT_FALSE(Page().AddObject(const_cast<GmObject*>(deep), false));
+}
+
 }  // namespace

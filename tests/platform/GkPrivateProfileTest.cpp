@@ -288,6 +288,14 @@ TEST_F(GkPrivateProfileTest, AnUnreadableFileIsNeverWritten) {
   EXPECT_FALSE(directory.Load());
   EXPECT_EQ(directory.GetState(), GkPrivateProfile::State::kUnreadable);
   EXPECT_FALSE(directory.WriteString("S", "k", "v"));
+
+  // A FIFO nobody writes to: refused at once rather than waited on.
+  fs::remove(path_);
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0644), 0);
+  GkPrivateProfile fifo(path_);
+  EXPECT_FALSE(fifo.Load());
+  EXPECT_EQ(fifo.GetState(), GkPrivateProfile::State::kUnreadable);
+  EXPECT_FALSE(fifo.Save());
 }
 
 TEST_F(GkPrivateProfileTest, TheFileCannotOutgrowTheLimit) {

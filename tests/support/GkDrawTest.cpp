@@ -185,7 +185,7 @@ TEST(GkDrawPolyline, CarriesThePatternAcrossCorners) {
        {"(0,0)-(50,0)", "(50,50)-(50,100)", "(50,150)-(50,200)"}},
       {"dashed around a corner", 2, 0, {{0, 0}, {400, 0}, {400, 400}},
        {"(0,0)-(400,0)", "(400,0)-(400,100)", "(400,200)-(400,400)"}},
-      {"solid: one stroke per segment", 1, 0, {{0, 0}, {10, 0}, {10, 10}, {0, 0}},
+      {"solid: one stroke through every segment", 1, 0, {{0, 0}, {10, 0}, {10, 10}, {0, 0}},
        {"(0,0)-(10,0)", "(10,0)-(10,10)", "(10,10)-(0,0)"}},
       {"style 6", 6, 0, {{0, 0}, {10, 0}, {10, 10}}, {}},
   };
@@ -210,6 +210,8 @@ TEST(GkDrawPolyline, EachCallStartsWithADash) {
 
 TEST(GkDrawPolygon, FillsFirstThenStrokesTheClosedOutline) {
   const std::vector<GkPoint> square = {{0, 0}, {350, 0}, {350, 350}, {0, 350}};
+  const GkPen pen = GkPen::Solid(0, GkRgb(0, 0, 0));
+  const GkBrush blue = GkBrush::Solid(GkRgb(0, 0, 255));
   struct Case {
     const char* what;
     int style;
@@ -223,28 +225,46 @@ TEST(GkDrawPolygon, FillsFirstThenStrokesTheClosedOutline) {
       {"dashed", 2, GkBrush::White(), true,
        {"(0,0)-(350,0)", "(350,0)-(350,150)", "(350,250)-(350,350)", "(350,350)-(0,350)",
         "(0,350)-(0,300)", "(0,200)-(0,0)"}},
-      {"solid", 0, GkBrush::Solid(GkRgb(0, 0, 255)), true,
-       {"(0,0)-(350,0)", "(350,0)-(350,350)", "(350,350)-(0,350)", "(0,350)-(0,0)"}},
-      {"style 6 still fills", 6, GkBrush::Solid(GkRgb(0, 0, 255)), true, {}},
-      {"null brush: outline only", 1, GkBrush::Null(), false,
-       {"(0,0)-(350,0)", "(350,0)-(350,350)", "(350,350)-(0,350)", "(0,350)-(0,0)"}},
+      {"style 6 still fills", 6, blue, true, {}},
+      {"dotted, no brush: outline only", 3, GkBrush::Null(), false,
+       {"(0,0)-(50,0)", "(100,0)-(150,0)", "(200,0)-(250,0)", "(300,0)-(350,0)", "(350,0)-(350,50)",
+        "(350,100)-(350,150)", "(350,200)-(350,250)", "(350,300)-(350,350)", "(350,350)-(300,350)",
+        "(250,350)-(200,350)", "(150,350)-(100,350)", "(50,350)-(0,350)", "(0,350)-(0,300)", "(0,250)-(0,200)",
+        "(0,150)-(0,100)", "(0,50)-(0,0)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GkRecordingSurface surface;
+    surface.SelectPen(pen);
     surface.SelectBrush(c.brush);
     GkDraw::DrawStyledPolygon(surface, square.data(), 4, c.style, 0);
     EXPECT_EQ(c.expected, surface.Strokes());
     const auto& calls = surface.Calls();
     if (c.filled) {
+      // Filled first, on its own, without an outline.
       ASSERT_FALSE(calls.empty());
-      EXPECT_EQ(Op::kRegion, calls[0].op);
-      EXPECT_EQ((std::vector<GkPoint>{{0, 0}, {350, 350}}), calls[0].points);
+      EXPECT_EQ(Op::kPolygon, calls[0].op);
+      EXPECT_EQ(square, calls[0].points);
       EXPECT_EQ(c.brush, calls[0].state.brush);
+      EXPECT_EQ(GkPen::Null(), calls[0].state.pen);
     }
-    int regions = 0;
-    for (const auto& call : calls) regions += call.op == Op::kRegion ? 1 : 0;
-    EXPECT_EQ(c.filled ? 1 : 0, regions);
+    int polygons = 0;
+    for (const auto& call : calls) polygons += call.op == Op::kPolygon ? 1 : 0;
+    EXPECT_EQ(c.filled ? 1 : 0, polygons);
+    EXPECT_EQ(pen, surface.State().pen) << "the pen is put back";
+  }
+  // A solid outline: the surface fills and strokes the closed polygon in
+  // one call, with or without a brush.
+  for (const GkBrush& brush : {blue, GkBrush::Null()}) {
+    GkRecordingSurface surface;
+    surface.SelectPen(pen);
+    surface.SelectBrush(brush);
+    GkDraw::DrawStyledPolygon(surface, square.data(), 4, 1, 0);
+    ASSERT_EQ(1u, surface.Calls().size());
+    EXPECT_EQ(Op::kPolygon, surface.Calls()[0].op);
+    EXPECT_EQ(square, surface.Calls()[0].points);
+    EXPECT_EQ(pen, surface.Calls()[0].state.pen);
+    EXPECT_EQ(brush, surface.Calls()[0].state.brush);
   }
 }
 

@@ -2,23 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QProcess>
 #include <QScrollBar>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "../common/QtApplication.h"
-#include "../common/RoutingTestKit.h"
-#include "../common/TestFigures.h"
-#include "app/PlotwiseApp.h"
-#include "app/ScriptRunner.h"
+#include "ScriptTestKit.h"
 #include "model/GmObjectDatabase.h"
 #include "platform/GkInput.h"
-#include "platform/testing/GkMemoryProfile.h"
-#include "platform/testing/GkRecordingMessageSink.h"
 #include "ui/GvPageWidget.h"
 #include "ui/MainWindow.h"
 #include "views/GvKeyEventReceiver.h"
@@ -55,35 +44,17 @@ class InputLog : public MouseLog, public GvKeyEventReceiver {
 
 /// The application with its scripted main window, and a listener in the
 /// place of the active tool.
-class ScriptWindowTest : public RoutingTest {
+class ScriptWindowTest : public ScriptAppTest {
  protected:
-  static void SetUpTestSuite() { EnsureQtApplication<QApplication>(); }
   void SetUp() override {
-    RegisterTestFigures();
-    dir = fs::path(::testing::TempDir()) / ("script-window-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    app = std::make_unique<PlotwiseApp>(profile, dir.string());
-    window = std::make_unique<ScriptMainWindow>(*app, profile);
-    app->Start();
+    ScriptAppTest::SetUp();
     Views().AddMouseReceiver(&input);
     Views().AddKeyReceiver(&input);
   }
   void TearDown() override {
     Views().RemoveMouseReceiver(&input);
     Views().RemoveKeyReceiver(&input);
-    window.reset();
-    app->Exit();
-    app.reset();
-    fs::remove_all(dir);
-    RoutingTest::TearDown();
-  }
-  /// Runs a script; "" when it succeeded, else what it reported.
-  std::string Run(const std::string& script) {
-    std::ostringstream out, err;
-    ScriptRunner runner(*app, out, err);
-    runner.SetWindow(window.get());
-    runner.Run(script);
-    return err.str();
+    ScriptAppTest::TearDown();
   }
   GvPageWidget& Page() { return *window->Window().GetPageView(); }
   /// The log without the pointer's moves.
@@ -95,11 +66,6 @@ class ScriptWindowTest : public RoutingTest {
     return kept;
   }
 
-  fs::path dir;
-  GkMemoryProfile profile;
-  GkRecordingMessageSink messages;
-  std::unique_ptr<PlotwiseApp> app;
-  std::unique_ptr<ScriptMainWindow> window;
   InputLog input{log};
 };
 
@@ -202,27 +168,6 @@ TEST_F(ScriptWindowTest, GrabSavesTheWindowAsTheUserSeesIt) {
   EXPECT_EQ(at(119, 180), 0x000000u);
   EXPECT_EQ(at(180, 180), 0xFFFFFFu);
   EXPECT_EQ(Run("grab /nonexistent/dir/page.png\n"), "line 1: cannot write /nonexistent/dir/page.png\n");
-}
-
-/// Runs the program on a script in dir, with its own profile there.
-struct ProgramRun {
-  int exitCode;
-  std::string out, err;
-};
-
-ProgramRun RunProgram(const fs::path& dir, const std::string& script) {
-  const fs::path file = dir / "script.txt";
-  std::ofstream(file) << script;
-  QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("HOME", QString::fromStdString(dir.string()));
-  environment.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
-  environment.remove("QT_QPA_PLATFORM");  // the program chooses the offscreen one itself
-  program.setProcessEnvironment(environment);
-  program.start(PLOTWISE_PROGRAM, {"--script", QString::fromStdString(file.string())});
-  EXPECT_TRUE(program.waitForFinished(60000));
-  return {program.exitCode(), program.readAllStandardOutput().toStdString(),
-          program.readAllStandardError().toStdString()};
 }
 
 TEST(ScriptProgram, RunsAScriptOnTheHiddenWindowAndKeepsTheSettingsForTheNextRun) {

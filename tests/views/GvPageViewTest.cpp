@@ -84,8 +84,8 @@ TEST_F(PageViewTest, PaintsThePageInItsFixedOrder) {
   view.Paint(surface);
   std::vector<std::string> order;
   for (const auto& call : surface.Calls()) order.push_back(Describe(call));
-  EXPECT_EQ(order, (std::vector<std::string>{"rectangle", "begin", "underlay", "line", "line",  // the grid
-                                             "line", "line", "line", "line",                       // the box
+  ASSERT_EQ(order, (std::vector<std::string>{"rectangle", "begin", "underlay", "line", "line",  // the grid
+                                             "polygon",                                            // the box
                                              "feedback", "end"}));
 
   const auto& page = surface.Calls()[0];
@@ -94,7 +94,7 @@ TEST_F(PageViewTest, PaintsThePageInItsFixedOrder) {
   EXPECT_EQ(page.state.pen, GkPen::Null());
   // Every layer starts from the surface as the paint found it.
   EXPECT_EQ(surface.Calls()[2].state.pen, GkPen{});
-  EXPECT_EQ(surface.Calls()[10].state.pen, GkPen{});
+  EXPECT_EQ(surface.Calls()[6].state.pen, GkPen{});
   Views().RemoveViewReceiver(&marks);
 }
 

@@ -1,0 +1,50 @@
+#include "figures/GmSegmentSearch.h"
+
+#include <cstddef>
+
+#include "model/GmFigure.h"
+#include "platform/GkSurface.h"
+
+namespace {
+
+int FirstCoveringSegment(const std::vector<GkPoint>& chain, int x, int y, int penWidth) {
+  // Covering by the first c segments only grows with c, so the smallest
+  // such c is found by halving instead of testing every segment on its own.
+  auto coveredByFirst = [&](std::size_t segments) {
+    return GmFigure::HitTestDrawing(x, y, [&](GkSurface& surface) {
+      surface.SelectPen(GkPen::Solid(penWidth, GkRgb(255, 255, 255)));
+      surface.SelectBrush(GkBrush::Null());
+      for (std::size_t k = 0; k < segments; ++k) surface.Polyline(&chain[k], 2);
+    });
+  };
+  if (chain.size() < 2 || !coveredByFirst(chain.size() - 1)) return -1;
+  std::size_t low = 1;
+  std::size_t high = chain.size() - 1;  // covered by the first `high` segments
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    if (coveredByFirst(mid)) {
+      high = mid;
+    } else {
+      low = mid + 1;
+    }
+  }
+  return static_cast<int>(high - 1);
+}
+
+}  // namespace
+
+int FindCoveringSegment(const std::vector<GkPoint>& chain, int x, int y, int lineWidth) {
+  const int found = FirstCoveringSegment(chain, x, y, lineWidth);
+  return found >= 0 ? found : FirstCoveringSegment(chain, x, y, GmFigure::kLooseHitWidth);
+}
+
+bool FindCoveringSide(const std::vector<GkPoint>& outline, int x, int y, int lineWidth, std::vector<GkPoint>& out) {
+  if (outline.size() < 2) return false;
+  std::vector<GkPoint> closed = outline;
+  closed.push_back(outline.front());
+  const int side = FindCoveringSegment(closed, x, y, lineWidth);
+  if (side < 0) return false;
+  out.push_back(closed[static_cast<std::size_t>(side)]);
+  out.push_back(closed[static_cast<std::size_t>(side) + 1]);
+  return true;
+}

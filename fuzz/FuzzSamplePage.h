@@ -1,0 +1,52 @@
+#pragma once
+// The page the fuzz samples are made from: a box, nested groups of boxes,
+// the figures with arrow heads and point lists of their own, polygons and
+// the ellipse family.
+
+#include "../tests/common/TestFigures.h"
+#include "figures/GmArc.h"
+#include "figures/GmLine.h"
+#include "figures/GmPolyline.h"
+#include "figures/GmRectangle.h"
+#include "figures/GmSector.h"
+#include "figures/GmSolidEllipse.h"
+#include "figures/GmSplineCurve.h"
+#include "model/GmGroup.h"
+#include "model/GmModelManager.h"
+
+/// Puts the sample objects on the page, bottom first.
+inline void AddSampleObjects() {
+  GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
+  auto* group = new GmGroup;
+  group->AddMember(new TestBox);
+  auto* inner = new GmGroup;
+  inner->AddMember(new TestBox);
+  group->AddMember(inner);
+  page.AddObject(new TestBox, false);
+  page.AddObject(group, false);
+  auto* line = new GmLine;
+  line->SetArrowHeadType(1, 4);
+  line->SetPoints(0, 0, 300, 500);
+  page.AddObject(line, false);
+  auto* polyline = new GmPolyline;
+  polyline->SetVertices({{0, 0}, {100, 0}, {100, 100}});
+  page.AddObject(polyline, false);
+  auto* curve = new GmSplineCurve;  // a Bezier segment: 21 samples
+  curve->SetVertices({{0, 0}, {100, 50}});
+  page.AddObject(curve, false);
+  // Polygons, and the ellipse family with its outlines, centre fields
+  // and label (small arcs: a whole ellipse would make the sample long).
+  auto* polygon = new GmSolidEllipse;
+  polygon->SetVertices({{0, 0}, {100, 0}, {100, 100}});
+  page.AddObject(polygon, false);
+  auto* rectangle = new GmRectangle;
+  rectangle->SetRect(0, 0, 100, 50);
+  page.AddObject(rectangle, false);
+  auto* arc = new GmArc;  // three degrees: three points
+  arc->SetArc(0, 0, 100, 100, 100, 0, 100, -6);
+  arc->SetLabel("O");
+  page.AddObject(arc, false);
+  auto* sector = new GmSector;
+  sector->SetArc(0, 0, 100, 100, 100, 0, 100, -4);
+  page.AddObject(sector, false);
+}

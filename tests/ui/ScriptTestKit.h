@@ -1,0 +1,109 @@
+#pragma once
+// Shared by the tests that drive the program with scripts: the application
+// with its scripted main window in this process, and the program itself run
+// on a script in a folder of its own.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "../common/QtApplication.h"
+#include "../common/RoutingTestKit.h"
+#include "../common/TestFigures.h"
+#include "app/PlotwiseApp.h"
+#include "app/ScriptRunner.h"
+#include "platform/qt/GkQtClipboard.h"
+#include "platform/testing/GkMemoryProfile.h"
+#include "platform/testing/GkRecordingMessageSink.h"
+#include "ui/ScriptMainWindow.h"
+
+/// The application with its scripted main window and the toolkit's
+/// clipboard, started in a fresh folder that is also the program's folder.
+class ScriptAppTest : public RoutingTest {
+ protected:
+  static void SetUpTestSuite() { EnsureQtApplication<QApplication>(); }
+  void SetUp() override {
+    RegisterTestFigures();
+    dir = std::filesystem::path(::testing::TempDir()) /
+          ("script-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    GkSystemClipboard::Install(&clipboard);
+    app = std::make_unique<PlotwiseApp>(profile, dir.string());
+    window = std::make_unique<ScriptMainWindow>(*app, profile);
+    app->Start();
+  }
+  void TearDown() override {
+    window.reset();
+    app->Exit();
+    app.reset();
+    std::filesystem::remove_all(dir);
+    GkSystemClipboard::Install(nullptr);
+    RoutingTest::TearDown();
+  }
+  /// Runs a script; "" when it succeeded, else what it reported.
+  std::string Run(const std::string& script) {
+    std::ostringstream out, err;
+    ScriptRunner runner(*app, out, err);
+    runner.SetWindow(window.get());
+    runner.Run(script);
+    output = out.str();
+    return err.str();
+  }
+  std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+
+  std::filesystem::path dir;
+  GkMemoryProfile profile;
+  GkRecordingMessageSink messages;
+  GkQtClipboard clipboard;  // the toolkit's, as the program uses it
+  std::unique_ptr<PlotwiseApp> app;
+  std::unique_ptr<ScriptMainWindow> window;
+  std::string output;  // what the last script printed
+};
+
+/// What a run of the program left.
+struct ProgramRun {
+  int exitCode;
+  std::string out, err;
+};
+
+/// Starts the program (PLOTWISE_PROGRAM unless told another) on a script in
+/// dir, with its own profile there; environment entries are added (an
+/// empty value removes one). The caller waits for it.
+inline void StartProgram(QProcess& program, const std::filesystem::path& dir, const std::string& script,
+                         const std::map<std::string, std::string>& environment = {},
+                         const std::string& executable = PLOTWISE_PROGRAM, const std::string& scriptName = "script.txt") {
+  const std::filesystem::path file = dir / scriptName;
+  std::ofstream(file) << script;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", QString::fromStdString(dir.string()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
+  env.remove("QT_QPA_PLATFORM");  // the program chooses the offscreen one itself
+  for (const auto& [name, value] : environment) {
+    if (value.empty()) {
+      env.remove(QString::fromStdString(name));
+    } else {
+      env.insert(QString::fromStdString(name), QString::fromStdString(value));
+    }
+  }
+  program.setProcessEnvironment(env);
+  program.start(QString::fromStdString(executable), {"--script", QString::fromStdString(file.string())});
+}
+
+inline ProgramRun RunProgram(const std::filesystem::path& dir, const std::string& script,
+                             const std::map<std::string, std::string>& environment = {},
+                             const std::string& executable = PLOTWISE_PROGRAM) {
+  QProcess program;
+  StartProgram(program, dir, script, environment, executable);
+  EXPECT_TRUE(program.waitForFinished(60000));
+  return {program.exitCode(), program.readAllStandardOutput().toStdString(),
+          program.readAllStandardError().toStdString()};
+}
