@@ -166,8 +166,11 @@ CEPart* CECaretManager::PlaceForHit(CEPart* hit, GkPoint page) const {
   if (hit == nullptr || IsCaretPlace(hit)) return hit;
   if (CEPartContainer* row = AsRow(hit)) return NearestInRow(*row, page);
   if (auto* construct = dynamic_cast<CEPartContainer*>(hit)) return construct->GetFirstEditablePart();
-  // A construct's own element (its end marker): the place after it.
+  // An element of a row the caret passes over (a line break wrapping
+  // inserted): the place after it.
   CEContainer* construct = hit->GetParent();
+  if (CEPartContainer* row = AsRow(construct)) return row->GetPartAfter(hit);
+  // A construct's own element (its end marker): the place after it.
   if (construct != nullptr && construct->GetParent() != nullptr) return construct->GetParent()->GetPartAfter(construct);
   return nullptr;
 }

@@ -122,6 +122,24 @@ TEST_F(CECaretTest, AClickPutsTheCaretBeforeOrAfterWhatItHits) {
   EXPECT_EQ(caret.GetSelectedElements(), (std::vector<CEPart*>{Child(*short_, 1)})) << "a click with Shift extends";
 }
 
+TEST_F(CECaretTest, TheCaretPassesOverLineBreaksThatWrappingInserted) {
+  // a, a line break wrapping inserted, b: the caret never stands before the
+  // wrapping's line break, and a click on it puts the caret before b.
+  CENumericalFormula* formula = Make("a\nb");
+  CEPart* soft = Child(*formula, 1);
+  soft->SetRealFlag(0);
+  Edit(*formula);
+  EXPECT_TRUE(Key(kRight));
+  EXPECT_EQ(At(), "b");
+  EXPECT_TRUE(Key(kLeft));
+  EXPECT_EQ(At(), "a");
+  const GkRect glyph = soft->GetGlyphRect();
+  EXPECT_TRUE(caret.PlaceAt({glyph.left + 10, glyph.top + 10}, false));
+  EXPECT_EQ(At(), "b");
+  EXPECT_TRUE(caret.PlaceAt({glyph.right - 10, glyph.top + 10}, false));
+  EXPECT_EQ(At(), "b");
+}
+
 TEST_F(CECaretTest, TheCaretEntersAndLeavesRowsAndConstructs) {
   CENumericalFormula* formula = Make("a");
   auto* row = Box().release();

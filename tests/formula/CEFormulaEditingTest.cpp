@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "LayoutTestKit.h"
 #include "formula/CEFormulaEditor.h"
@@ -165,6 +166,95 @@ TEST_F(CEFormulaEditingTest, HistoriesOwnWhatEditsRemovedUntilEditingEnds) {
   EXPECT_FALSE(formula->IsEditing());
   EXPECT_FALSE(editor.Insert(Typed('r'))) << "no formula being edited";
   EXPECT_FALSE(editor.Undo());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CEFormulaEditingTest, ARandomSessionUndoesAndRedoesToTheBytesOfEveryStep) {
+  // Moves, clicks, selections and edits in a formula with a construct;
+  // every step the history holds must come back byte for byte, and an edit
+  // that answers false must change nothing.
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&random](std::uint32_t n) { return static_cast<std::uint32_t>(random() % n); };
+    CENumericalFormula* formula = Make("ab\ncd");
+    auto* construct = new TestConstruct;
+    Type(*construct->upper, "1");
+    Type(*construct->lower, "23");
+    formula->InsertBefore(Child(*formula, 4), construct);
+    Edit(*formula);
+    std::vector<std::vector<std::uint8_t>> states{Bytes(*formula)};
+    std::size_t at = 0;  // the state the formula is in
+    for (int step = 0; step < 300; ++step) {
+      const GkRect area = formula->GetGlyphRect();
+      const std::vector<std::uint8_t> before = Bytes(*formula);
+      const std::uint32_t action = pick(12);
+      bool changed = false;
+      bool history = false;
+      switch (action) {
+        case 0:
+        case 1:
+          editor.OnKeyDown(35 + pick(6), pick(2) == 1, false);
+          break;
+        case 2:
+          editor.Caret().PlaceAt({area.left - 50 + static_cast<int>(pick(area.Width() + 100)),
+                                  area.top - 50 + static_cast<int>(pick(area.Height() + 100))},
+                                 pick(2) == 1);
+          break;
+        case 3:
+          changed = editor.Insert(Typed("xy\n"[pick(3)]));
+          break;
+        case 4:
+          changed = editor.OnKeyDown(8, false, false);
+          break;
+        case 5:
+          changed = editor.DeleteAfter();
+          break;
+        case 6:
+          changed = editor.Paste({Typed('p'), Typed('\n'), Typed('q')});
+          break;
+        case 7:
+          changed = editor.ChangeSelection([](CEPart& p) { p.SetItalic(1); });
+          break;
+        case 8:
+        case 9:
+          history = editor.Undo();
+          if (history) {
+            ASSERT_GT(at, 0u) << seed << " " << step;
+            --at;
+          }
+          break;
+        default:
+          history = editor.Redo();
+          if (history) {
+            ASSERT_LT(at + 1, states.size()) << seed << " " << step;
+            ++at;
+          }
+          break;
+      }
+      const std::vector<std::uint8_t> now = Bytes(*formula);
+      if (changed) {
+        states.resize(at + 1);
+        states.push_back(now);
+        ++at;
+      } else if (history) {
+        ASSERT_EQ(now, states[at]) << seed << " " << step;
+      } else {
+        ASSERT_EQ(now, before) << "action " << action << " changed the formula without a step, " << seed << " "
+                               << step;
+      }
+      ASSERT_TRUE(editor.Caret().IsCaretPlace(editor.Caret().GetCaret())) << seed << " " << step;
+    }
+    // Everything undone, then everything redone.
+    while (editor.Undo()) --at;
+    EXPECT_EQ(at, 0u) << seed;
+    EXPECT_EQ(Bytes(*formula), states.front()) << seed;
+    while (editor.Redo()) ++at;
+    EXPECT_EQ(Bytes(*formula), states[at]) << seed;
+    editor.End();
+  }
 }
 
 }  // namespace
