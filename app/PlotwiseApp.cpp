@@ -4,6 +4,7 @@
 
 #include "app/AppLifecycle.h"
 #include "document/GmDocument.h"
+#include "formula/CEFormulaSettings.h"
 #include "app/PlotwiseUi.h"
 #include "controllers/GcControllerKinds.h"
 #include "controllers/GcControllerManager.h"
@@ -31,6 +32,7 @@ void PlotwiseApp::Start() {
   RegisterControllerKinds(GcControllerManager::GetInstance().GetControllerTable());
   StartManagers();
   settings_ = PlotwiseSettings::Read(profile_, appDirectory_);
+  CEFormulaSettings::Program().linesMargin = settings_.formula.linesMargin;
   ApplySchoolType();
   TellUi();
 }

@@ -4,6 +4,7 @@
 #include "app/ProgramDirectory.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptWindow.h"
+#include "formula/qt/CEQtFontMetrics.h"
 #include "platform/GkFileRead.h"
 #include "platform/GkMessage.h"
 #include "platform/qt/GkQtProfile.h"
@@ -21,6 +22,8 @@ int RunScriptFile(const std::string& path, const ScriptWindowMaker& makeWindow) 
   GkSetStringTable(&PlotwiseStrings());
 
   GkQtProfile profile;
+  CEQtFontMetrics fontMetrics;
+  const CEFontMetricsInstallation installed(fontMetrics);
   PlotwiseApp app(profile, ProgramDirectory());
   int code = 0;
   {

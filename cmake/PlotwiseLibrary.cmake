@@ -16,6 +16,7 @@ set(PLOTWISE_LAYERS
   plotwise_model
   plotwise_expression
   plotwise_formula
+  plotwise_formula_qt
   plotwise_figures
   plotwise_graphs
   plotwise_views

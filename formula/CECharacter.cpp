@@ -5,10 +5,14 @@
 
 #include "formula/CECharacterAttribute.h"
 #include "formula/CECharacterAttributeManager.h"
+#include "formula/CEContainer.h"
 #include "formula/CEFaces.h"
+#include "formula/CEFontMetrics.h"
 #include "formula/CEFormulaSettings.h"
 #include "formula/CESymbolTable.h"
 #include "platform/GkArchive.h"
+#include "platform/GkNumeric.h"
+#include "platform/GkSurface.h"
 
 const GkClassInfo CECharacter::kClassInfo{"CECharacter", 100, &CEPart::kClassInfo, &CECharacter::Create};
 
@@ -23,6 +27,12 @@ constexpr std::array<int, 18> kRelationCodes{905, 906, 908, 909, 911, 912, 913, 
 // The glyph older documents stored for what the italic face now has at 0xC4.
 constexpr std::uint8_t kOldItalicGlyph = 0xB7;
 constexpr std::uint8_t kItalicGlyph = 0xC4;
+
+// A character drawn narrow and low, a little to the left of its cell.
+bool IsSmallGlyph(std::uint8_t b1, std::uint8_t b2) { return b1 == 0xF9 && b2 == 0xA4; }
+
+// True for the bytes that show nothing: none, a control character or a space.
+bool ShowsNothing(std::uint8_t b1, std::uint8_t b2) { return b2 == 0 && b1 <= 0x20; }
 
 }  // namespace
 
@@ -115,6 +125,72 @@ bool CECharacter::IsRelationSymbol() const {
 }
 
 void CECharacter::InitSpecial(const CECharacterAttribute* attribute) { SetAttribute(attribute); }
+
+// ---------------------------------------------------------------------------
+// Measuring and drawing
+
+std::string CECharacter::ShownBytes() const {
+  // A construct's box shows the middle dot of the Japanese faces at its
+  // usual code.
+  const CEContainer* parent = GetParent();
+  if (b1_ == 0x81 && b2_ == 0x7F && parent != nullptr && parent->GetPartType() == 2 &&
+      parent->GetPartSubType() == 101) {
+    return "\x81\x45";
+  }
+  std::string bytes;
+  GetText(bytes);
+  return bytes;
+}
+
+int CECharacter::Advance(const CEFontInfo& font, std::string_view character, int extent) {
+  if (font.fixedPitch) return extent;
+  if (character.size() > 1) return font.maximumWidth;
+  // Narrow glyphs take the average width, so that digits line up; a glyph
+  // wider than the average keeps its own width rather than run into the
+  // next one.
+  return std::max(font.averageWidth, extent);
+}
+
+void CECharacter::Measure(CEFontMetrics& metrics) {
+  const CEFontInfo& font = metrics.Select(*attribute_);
+  const std::string bytes = ShowsNothing(b1_, b2_) ? std::string(" ") : ShownBytes();
+  const bool twoBytes = bytes.size() > 1;
+  const GkSize extent = metrics.Extent(bytes);
+  CEGlyphBox box;
+  if (!attribute_->IsVertical()) {
+    box.width = Advance(font, bytes, extent.cx);
+    box.height = extent.cy;
+    box.ascent = font.ascent;
+    if (IsSmallGlyph(b1_, b2_)) {
+      box.width = font.averageWidth;
+      box.ascent = font.ascent * 34 / 40;
+    }
+  } else {
+    box.width = font.fixedPitch ? extent.cy : twoBytes ? font.height : font.height / 2;
+    box.height = extent.cx;
+    box.xOffset = box.width / 2;
+  }
+  SetGlyphBox(box);
+}
+
+bool CECharacter::DrawPart(GkSurface& surface) {
+  if (ShowsNothing(b1_, b2_)) return true;
+  const bool vertical = attribute_->IsVertical();
+  surface.SelectFont(attribute_->GetLogFont(vertical));
+  const std::string bytes = ShownBytes();
+  const GkRect glyph = GetGlyphRect();
+  const CEGlyphBox& box = GetGlyphBox();
+  if (!vertical) {
+    const int shift = IsSmallGlyph(b1_, b2_) ? box.width * 9 / 10 : 0;
+    surface.TextOut({GkClampToInt(0LL + glyph.left - shift), glyph.top}, bytes);
+  } else {
+    // A line running down the page lays the glyph to the left of where it
+    // is drawn, as thick as the font is high: centred on the column.
+    const int thickness = surface.GetTextExtent(bytes).cy;
+    surface.TextOut({GkClampToInt(0LL + glyph.left + box.width / 2 + thickness / 2), glyph.top}, bytes);
+  }
+  return true;
+}
 
 void CECharacter::SerializeFields(GkArchive& ar) {
   CEPart::SerializeFields(ar);

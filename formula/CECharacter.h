@@ -11,6 +11,7 @@
 #include "formula/CEPart.h"
 
 class CECharacterAttribute;
+struct CEFontInfo;
 
 class CECharacter : public CEPart {
   GK_DECLARE_CLASS()
@@ -29,6 +30,20 @@ class CECharacter : public CEPart {
 
   int GetPartType() const override { return 1; }
   int GetPartSubType() const override { return 0; }
+  /// Horizontal writing: the extent of the bytes, as wide as the font's
+  /// average character (one byte, unless it is wider) or widest character
+  /// (two bytes) unless the font is fixed-pitch, the font's ascent; 0xF9 0xA4 is as wide as
+  /// the average character with 34/40 of the ascent. Vertical writing: the
+  /// extent turned a quarter, as thick as half the font's height (one
+  /// byte) or all of it (two bytes) unless the font is fixed-pitch, the x
+  /// offset half the thickness, no ascent. The end marker, line breaks and
+  /// other control characters measure as a space.
+  void Measure(CEFontMetrics& metrics) override;
+  /// Draws the bytes at the glyph rectangle in the attribute's font (0xF9
+  /// 0xA4 9/10 of its width further left); vertical writing centres the
+  /// turned glyph on the column. Control characters and spaces draw
+  /// nothing.
+  bool DrawPart(GkSurface& surface) override;
   /// The one or two bytes; nothing for a byte 0.
   void GetText(std::string& out) const override;
   void SetBold(int bold) override;
@@ -60,7 +75,16 @@ class CECharacter : public CEPart {
   /// attribute.
   virtual void InitSpecial(const CECharacterAttribute* attribute);
 
+  /// How far one character (one or two bytes) of a given extent advances
+  /// in font: its extent for a fixed-pitch font, otherwise the average
+  /// width or its extent if wider (one byte), or the maximum width (two
+  /// bytes).
+  static int Advance(const CEFontInfo& font, std::string_view character, int extent);
+
  protected:
+  /// The bytes measured and drawn: in a construct's box 0x81 0x7F shows
+  /// as 0x81 0x45.
+  std::string ShownBytes() const;
   void SerializeFields(GkArchive& ar) override;
   /// Copies the fields of a character of the same class (clones).
   virtual void CopyCharacterFrom(const CECharacter& from);

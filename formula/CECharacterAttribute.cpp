@@ -17,8 +17,10 @@ bool CECharacterAttribute::HasValues(std::string_view face, int size, int bold, 
   return face_ == face && size_ == size && bold_ == bold && italic_ == italic;
 }
 
-GkLogFont CECharacterAttribute::GetLogFont(bool vertical) const {
-  GkLogFont font;
+const GkLogFont& CECharacterAttribute::GetLogFont(bool vertical) const {
+  std::optional<GkLogFont>& made = logFonts_[vertical ? 1 : 0];
+  if (made) return *made;
+  GkLogFont& font = made.emplace();
   std::string_view face = face_;
   if (face == CEFaces::kTimesNewRoman) face = CEFaces::kRoman;
   if (vertical && face == CEFaces::kEudc) face = CEFaces::kVerticalEudc;
@@ -43,6 +45,7 @@ void CECharacterAttribute::Serialize(GkArchive& ar) {
   }
   face_ = ar.ReadString();
   ar >> size_ >> bold_ >> italic_;
+  logFonts_ = {};
   CECharacterAttributeManager::GetInstance().Adopt(this);
 }
 

@@ -4,7 +4,9 @@
 // per set of values and characters refer to it, so an attribute never
 // changes once made; a character that changes its font takes another one.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,8 +48,9 @@ class CECharacterAttribute : public GkObject {
   /// the zoom, weight 700 when bold, the italic flag. Any stored size gives
   /// a drawable height, from 1 unit to kMaxCharacterHeight. For vertical
   /// writing the baseline runs down the page (escapement and orientation
-  /// 2700) and "EUDC" is set in its vertical form.
-  GkLogFont GetLogFont(bool vertical) const;
+  /// 2700) and "EUDC" is set in its vertical form. Made once, on the first
+  /// call (an attribute never changes).
+  const GkLogFont& GetLogFont(bool vertical) const;
 
   /// Face, size, bold, italic. A read attribute is handed to the manager,
   /// which keeps it until ReleaseDiscarded: characters intern it by value,
@@ -64,4 +67,5 @@ class CECharacterAttribute : public GkObject {
   std::int32_t bold_ = 0;
   std::int32_t italic_ = 0;
   bool managed_ = false;  // owned by the manager
+  mutable std::array<std::optional<GkLogFont>, 2> logFonts_;  // upright, vertical
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "formula/CECharacterAttribute.h"
 #include "formula/CECharacterAttributeManager.h"
 #include "formula/CEContainerLine.h"
 #include "formula/CEReadSession.h"
@@ -149,6 +150,41 @@ void CEContainer::ForgetLines(const std::vector<CEContainerLine*>& gone) {
     if (isGone(line->GetPreviousLine())) line->SetPreviousLine(nullptr);
     if (isGone(line->GetNextLine())) line->SetNextLine(nullptr);
   }
+}
+
+// ---------------------------------------------------------------------------
+// Layout, drawing and hit tests
+
+void CEContainer::Measure(CEFontMetrics& metrics) {
+  ForEachChild([&metrics](CEPart& child) { child.Measure(metrics); });
+}
+
+bool CEContainer::DrawPart(GkSurface& surface) {
+  bool drawn = true;
+  ForEachChild([&](CEPart& child) { drawn = child.DrawPart(surface) && drawn; });
+  return drawn;
+}
+
+CEPart* CEContainer::HitTest(GkPoint point) {
+  if (CEPart* child = HitTestChildren(point)) return child;
+  return GetRealFlag() == 1 ? CEPart::HitTest(point) : nullptr;
+}
+
+CEPart* CEContainer::HitTestChildren(GkPoint point) {
+  for (CEPart* child = first_; child != nullptr; child = child->next_) {
+    if (CEPart* hit = child->HitTest(point)) return hit;
+  }
+  return nullptr;
+}
+
+void CEContainer::GetChildrenRect(GkRect& rect) const {
+  rect = GkRect{};
+  ForEachChild([&rect](const CEPart& child) { rect.UnionRect(rect, child.GetRect()); });
+}
+
+bool CEContainer::IsVerticalWriting() const {
+  const CEEoc* end = GetEndMarker();
+  return end != nullptr && end->GetAttribute()->IsVertical();
 }
 
 // ---------------------------------------------------------------------------

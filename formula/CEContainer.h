@@ -70,6 +70,13 @@ class CEContainer : public CEPart {
 
   int GetPartType() const override { return 5; }
   int GetPartSubType() const override { return 0; }
+  /// Measures the children.
+  void Measure(CEFontMetrics& metrics) override;
+  /// Draws the children.
+  bool DrawPart(GkSurface& surface) override;
+  /// A child's answer first; the container itself only when no child
+  /// answers and its real flag is 1.
+  CEPart* HitTest(GkPoint point) override;
   int ChildQuery1(int a, int b) override;
   CEPart* ChildQuery2(int a, int b) override;
   int ChildQuery3(int a, int b, int c, int d) override;
@@ -94,6 +101,15 @@ class CEContainer : public CEPart {
   void GetMaxSize(int& size) const override;
 
   // Container operations.
+
+  /// True when the container is written vertically: its end marker is in
+  /// a vertical-writing face.
+  bool IsVerticalWriting() const;
+  /// The first child answering HitTest, in order; null when none does.
+  virtual CEPart* HitTestChildren(GkPoint point);
+  /// Sets rect to the union of the children's page cells (all zero for
+  /// none).
+  virtual void GetChildrenRect(GkRect& rect) const;
 
   /// Appends the end marker in attribute (null: the default attribute of
   /// size 105). False when there is one already.

@@ -13,6 +13,9 @@ struct CEFormulaSettings {
   int schoolType = 3;
   /// The display setting new formulas take.
   int displaySetting = 0;
+  /// The gap between the lines of a formula, in percent of its end
+  /// marker's height ("LinesMargin").
+  int linesMargin = 0;
   /// The pair of values new line breaks take.
   std::array<std::int32_t, 2> returnPair{};
   /// While the formula-editing tool is active, its Japanese face mode (1 or

@@ -3,6 +3,7 @@
 #include "formula/CEFieldSerialization.h"
 #include "formula/CEReadSession.h"
 #include "platform/GkArchive.h"
+#include "platform/GkNumeric.h"
 
 const GkClassInfo CELine::kClassInfo{"CELine", 100, nullptr, &CELine::Create};
 const GkClassInfo CELayoutFrame::kClassInfo{"CELayoutFrame", 100, nullptr, &CELayoutFrame::Create};
@@ -24,6 +25,19 @@ void CELine::Serialize(GkArchive& ar) {
 GkObject* CELayoutFrame::Create() { return new CELayoutFrame; }
 
 CELayoutFrame::~CELayoutFrame() { CEReadSession::Forget(this); }
+
+GkSize CELayoutFrame::PaperSize(int kind, int orientation) {
+  static constexpr GkSize kPapers[] = {{14800, 21000}, {18200, 25700}, {21000, 29700}, {25000, 35300}, {29700, 42000}};
+  if (kind < 1 || kind > 5) return {};
+  const GkSize paper = kPapers[kind - 1];
+  return orientation == 1 ? GkSize{paper.cy, paper.cx} : paper;
+}
+
+void CELayoutFrame::UpdateArea() {
+  const GkSize paper = PaperSize(paperKind_, orientation_);
+  area_.right = GkClampToInt(0LL + area_.left + paper.cx);
+  area_.bottom = GkClampToInt(0LL + area_.top + paper.cy);
+}
 
 GkPoint CELayoutFrame::GetPair(int index) const {
   return index >= 0 && index < kPairCount ? pairs_[static_cast<std::size_t>(index)] : GkPoint{};

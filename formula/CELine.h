@@ -60,6 +60,13 @@ class CELayoutFrame : public GkObject {
   /// Left and top offsets, and the right and bottom derived from the paper.
   const GkRect& GetArea() const { return area_; }
   void SetArea(const GkRect& area) { area_ = area; }
+  /// The paper of a kind in 0.01 mm: 1 (14800, 21000), 2 (18200, 25700),
+  /// 3 (21000, 29700), 4 (25000, 35300), 5 (29700, 42000); width and
+  /// height exchanged for orientation 1; (0, 0) for other kinds.
+  static GkSize PaperSize(int kind, int orientation);
+  /// Derives the area's right and bottom: its left and top offsets plus the
+  /// paper's size.
+  void UpdateArea();
   /// The five pairs of layout values (index 0 … 4; (0, 0) outside).
   GkPoint GetPair(int index) const;
   void SetPair(int index, GkPoint pair);

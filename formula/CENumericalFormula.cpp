@@ -3,6 +3,8 @@
 #include "formula/CEFormulaSettings.h"
 #include "formula/CESpecialCharacters.h"
 #include "platform/GkArchive.h"
+#include "platform/GkNumeric.h"
+#include "platform/GkSurface.h"
 
 const GkClassInfo CENumericalFormula::kClassInfo{"CENumericalFormula", 100, &CEPartContainer::kClassInfo,
                                                  &CENumericalFormula::Create};
@@ -35,6 +37,101 @@ bool CENumericalFormula::SetContent(CEPartContainer* construct) {
   content_ = construct;
   construct->AttachLine(GetFirstLine());
   return true;
+}
+
+bool CENumericalFormula::TakeContent(CEPartContainer* made, int size) {
+  if (made == nullptr) return false;
+  if (!SetContent(made)) {
+    delete made;
+    return false;
+  }
+  contentSize_ = size;
+  return true;
+}
+
+bool CENumericalFormula::CreateContent(CEContentKind kind, const CEContentRequest& request) {
+  return TakeContent(CEMakeContent(kind, request), request.size);
+}
+
+bool CENumericalFormula::CreateContentOfClass(const GkClassInfo& cls, int size) {
+  if (cls.create == nullptr) return false;
+  GkObject* made = cls.create();
+  auto* construct = dynamic_cast<CEPartContainer*>(made);
+  if (construct == nullptr || !construct->InitContent(size)) {
+    delete made;
+    return false;
+  }
+  return TakeContent(construct, size);
+}
+
+bool CENumericalFormula::CreateNumericalFormula(const CEContainer* source, int size) {
+  return CreateContent(CEContentKind::kNumericalFormula, {.size = size, .source = source});
+}
+
+bool CENumericalFormula::CreateMatrix(int columns, int rows, int size) {
+  if (columns <= 0 || rows <= 0) return false;
+  return CreateContent(CEContentKind::kMatrix, {.size = size, .columns = columns, .rows = rows});
+}
+
+bool CENumericalFormula::CreateTable(int columns, int rows, int size, int style) {
+  if (columns <= 0 || rows <= 0) return false;
+  return CreateContent(CEContentKind::kTable, {.size = size, .columns = columns, .rows = rows, .style = style});
+}
+
+bool CENumericalFormula::CreatePluralFormula(int rows, int size) {
+  if (rows <= 0) return false;
+  return CreateContent(CEContentKind::kPluralFormula, {.size = size, .rows = rows});
+}
+
+bool CENumericalFormula::CreateLongMultiplication(const CEContainer* source, int size) {
+  return CreateContent(CEContentKind::kLongMultiplication, {.size = size, .source = source});
+}
+
+bool CENumericalFormula::CreateLongDivision(const CEContainer* source, int size) {
+  return CreateContent(CEContentKind::kLongDivision, {.size = size, .source = source});
+}
+
+bool CENumericalFormula::CreateLongAddition(const CEContainer* source, int size) {
+  return CreateContent(CEContentKind::kLongAddition, {.size = size, .source = source});
+}
+
+bool CENumericalFormula::CreateLongSubtraction(int size) {
+  return CreateContent(CEContentKind::kLongSubtraction, {.size = size});
+}
+
+bool CENumericalFormula::CreateLongCordMultiplication(int size) {
+  return CreateContent(CEContentKind::kLongCordMultiplication, {.size = size});
+}
+
+bool CENumericalFormula::DrawPart(GkSurface& surface) {
+  GkSurfaceStateGuard guard(surface);
+  surface.SetBkTransparent(true);
+  surface.SelectBrush(GkBrush::Null());
+  const bool drawn = CEPartContainer::DrawPart(surface);
+  const GkRect glyph = GetGlyphRect();
+  if (IsQuestionMode2() && !surface.IsPrinting() && GetQuestionValueB() == 0) {
+    surface.SelectPen({GkPen::kDot, 0, GkRgb(0, 0, 0)});
+    surface.SelectBrush(GkBrush::Null());
+    surface.Rectangle(glyph);
+  }
+  if (editing_) {
+    // An open box: up a quarter of the height at both sides.
+    GkRect box = glyph;
+    box.DeflateRect(0, 30);
+    const int rise = GkClampToInt((0LL + box.bottom - box.top) / 4);
+    const GkPoint mark[] = {{box.left, box.bottom - rise}, {box.left, box.bottom},
+                            {box.right, box.bottom}, {box.right, box.bottom - rise}};
+    surface.SelectPen(GkPen::Solid(0, 0xFF0000));
+    surface.Polyline(mark, 4);
+  }
+  return drawn;
+}
+
+CEPart* CENumericalFormula::HitTestChildren(GkPoint point) {
+  if (content_ != nullptr) {
+    if (CEPart* hit = content_->HitTest(point)) return hit;
+  }
+  return CEPartContainer::HitTestChildren(point);
 }
 
 void CENumericalFormula::SetSchoolType(int schoolType) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "formula/CEContentMakers.h"
 #include "formula/CEPartContainer.h"
 
 class CENumericalFormula : public CEPartContainer {
@@ -35,8 +36,39 @@ class CENumericalFormula : public CEPartContainer {
   int GetDisplaySetting() const { return displaySetting_; }
   void SetDisplaySetting(int setting) { displaySetting_ = setting; }
 
+  /// While the caret manager edits the formula, an open blue box is drawn
+  /// under it.
+  bool IsEditing() const { return editing_; }
+  void SetEditing(bool editing) { editing_ = editing; }
+
+  // The content. Each Create operation makes the content construct (see
+  // CEContentMakers.h) and, when it could be made, puts it before the end
+  // marker in place of any content (SetContent) and keeps the size; false,
+  // and nothing changes, when it could not (a count that is not positive,
+  // a kind no construct is registered for).
+
+  /// An object of cls, which must be a part container, readied at size
+  /// (InitContent).
+  virtual bool CreateContentOfClass(const GkClassInfo& cls, int size);
+  virtual bool CreateNumericalFormula(const CEContainer* source, int size);
+  virtual bool CreateMatrix(int columns, int rows, int size);
+  virtual bool CreateTable(int columns, int rows, int size, int style);
+  virtual bool CreatePluralFormula(int rows, int size);
+  virtual bool CreateLongMultiplication(const CEContainer* source, int size);
+  virtual bool CreateLongDivision(const CEContainer* source, int size);
+  virtual bool CreateLongAddition(const CEContainer* source, int size);
+  virtual bool CreateLongSubtraction(int size);
+  virtual bool CreateLongCordMultiplication(int size);
+
   int GetPartType() const override { return 2; }
   int GetPartSubType() const override { return 0; }
+  /// With a transparent background and a hollow brush: the children; a
+  /// dotted black frame around the glyph rectangle when the enclosing
+  /// question is in mode 2 with value B 0 (not on paper); while edited, an
+  /// open blue box under the formula.
+  bool DrawPart(GkSurface& surface) override;
+  /// The content first, then the other children.
+  CEPart* HitTestChildren(GkPoint point) override;
   /// Also takes source's content (the copy of it), size, school type and
   /// display setting when source is a formula.
   void CopyChildrenFrom(const CEContainer& source) override;
@@ -52,8 +84,14 @@ class CENumericalFormula : public CEPartContainer {
   void ChildLeaving(CEPart& child) override;
 
  private:
+  /// Makes made the content at size; false (deleting it) when it is null
+  /// or cannot be placed.
+  bool TakeContent(CEPartContainer* made, int size);
+  bool CreateContent(CEContentKind kind, const CEContentRequest& request);
+
   CEPartContainer* content_ = nullptr;
   std::int32_t contentSize_ = 0;
   std::int32_t schoolType_;
   std::int32_t displaySetting_;
+  bool editing_ = false;  // not stored
 };

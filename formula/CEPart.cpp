@@ -1,8 +1,11 @@
 #include "formula/CEPart.h"
 
 #include "formula/CEContainer.h"
+#include "formula/CEContainerLine.h"
+#include "formula/CEPartContainer.h"
 #include "formula/CEReadSession.h"
 #include "platform/GkArchive.h"
+#include "platform/GkNumeric.h"
 
 const GkClassInfo CEPart::kClassInfo{"CEPart", 100, nullptr, &CEPart::Create};
 const GkClassInfo CEDummyPart::kClassInfo{"CEDummyPart", 100, &CEPart::kClassInfo, &CEDummyPart::Create};
@@ -42,6 +45,66 @@ void CEPart::CopyPartFields(const CEPart& from) {
   background_ = from.background_;
   id_ = from.id_;
 }
+
+// ---------------------------------------------------------------------------
+// Layout, drawing and where the element is
+
+void CEPart::Measure(CEFontMetrics&) {}
+bool CEPart::DrawPart(GkSurface&) { return true; }
+bool CEPart::DrawEditFrame(GkSurface&) { return true; }
+
+GkPoint CEPart::GetFrameOrigin() const {
+  long long x = 0;
+  long long y = 0;
+  for (const CEContainer* c = parent_; c != nullptr; c = c->GetParent()) {
+    if (const auto* frame = dynamic_cast<const CEPartContainer*>(c)) {
+      x += frame->GetOrigin().x;
+      y += frame->GetOrigin().y;
+    }
+  }
+  return {GkClampToInt(x), GkClampToInt(y)};
+}
+
+GkPoint CEPart::GetLineOffset() const {
+  return line_ != nullptr ? GkPoint{line_->GetX(), line_->GetTopY()} : GkPoint{};
+}
+
+GkRect CEPart::GetRect() const {
+  const GkPoint frame = GetFrameOrigin();
+  const GkPoint line = GetLineOffset();
+  GkRect rect = cellRect_;
+  rect.OffsetRect(GkClampToInt(0LL + frame.x + line.x), GkClampToInt(0LL + frame.y + line.y));
+  return rect;
+}
+
+GkRect CEPart::GetGlyphRect() const {
+  const GkPoint frame = GetFrameOrigin();
+  long long left = 0LL + frame.x + cellRect_.left;
+  long long top = 0LL + frame.y + cellRect_.top;
+  if (line_ != nullptr) {
+    left += 0LL + line_->GetX() - glyphBox_.xOffset;
+    top += 0LL + line_->GetBaselineY() - glyphBox_.ascent;
+  }
+  return {GkClampToInt(left), GkClampToInt(top), GkClampToInt(left + glyphBox_.width),
+          GkClampToInt(top + glyphBox_.height)};
+}
+
+CEPart* CEPart::HitAnswer(GkPoint point, const GkRect& hit) {
+  const bool vertical = parent_ != nullptr && parent_->IsVerticalWriting();
+  const long long middle2 = vertical ? 0LL + hit.top + hit.bottom : 0LL + hit.left + hit.right;
+  const long long at2 = 2LL * (vertical ? point.y : point.x);
+  return at2 >= middle2 && next_ != nullptr ? next_ : this;
+}
+
+CEPart* CEPart::HitTest(GkPoint point) {
+  for (const GkRect& hit : {GetGlyphRect(), GetRect()}) {
+    if (hit.PtInRect(point)) return HitAnswer(point, hit);
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Questions and the rest
 
 int CEPart::ChildQuery1(int, int) { return 0; }
 CEPart* CEPart::ChildQuery2(int, int) { return nullptr; }

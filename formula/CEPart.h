@@ -9,9 +9,17 @@
 // laid out in), its fields and the operations every element answers. A
 // plain element answers for itself; containers usually ask their children
 // in order, and the question-mode queries go up to the nearest container
-// that answers them. Measuring, drawing, hit testing and rectangles join
-// this interface with the layout, building expressions with the
+// that answers them. Building expressions joins this interface with the
 // expressions, MathML export with the MathML writer.
+//
+// Where an element is. Each part container (rows, columns, the formula
+// root, constructs and their boxes) has a frame: the page position of its
+// content's top-left corner is the sum of the layout origins of the part
+// containers around it and its own. Layout gives every element of a row a
+// line record (its x, top and baseline in the container's frame) and a cell
+// relative to it; the glyph box says where the glyph sits in the cell. An
+// element without a line record (the root, a construct's box) is placed by
+// its cell alone, its glyph at the cell's top-left corner.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +30,8 @@
 
 class CEContainer;
 class CEContainerLine;
+class CEFontMetrics;
+class GkSurface;
 
 /// Where a glyph sits in its cell, and its size (set by measuring).
 struct CEGlyphBox {
@@ -81,10 +91,34 @@ class CEPart : public GkObject {
 
   /// Always 1.
   virtual int IsElement() const { return 1; }
+  /// Sets the glyph box from the fonts of metrics; part containers lay
+  /// themselves out. Plain elements have nothing to measure.
+  virtual void Measure(CEFontMetrics& metrics);
+  /// Draws the element where layout put it; false when something could
+  /// not be drawn.
+  virtual bool DrawPart(GkSurface& surface);
+  /// Part containers draw a grey box 3 device pixels outside their glyph
+  /// rectangle, with a hollow brush; plain elements nothing.
+  virtual bool DrawEditFrame(GkSurface& surface);
   /// Records the laid-out line the element sits in.
   virtual void AttachLine(CEContainerLine* line) { line_ = line; }
+  /// The element at a page point: this element when the point lies in its
+  /// glyph rectangle or its cell (the next element instead when it lies in
+  /// the right half, the lower half in vertical writing, so that a click
+  /// puts the caret after what it hits); null otherwise. Containers ask
+  /// their children first.
+  virtual CEPart* HitTest(GkPoint point);
   /// Sets the cell rectangle.
   virtual void SetCellRect(const GkRect& rect) { cellRect_ = rect; }
+  /// The cell on the page.
+  virtual GkRect GetRect() const;
+  /// Where the glyph is on the page: the glyph box placed in the cell
+  /// (the x offset left of the cell's left edge, the ascent above the
+  /// line's baseline).
+  virtual GkRect GetGlyphRect() const;
+  /// The line record's x and top in the container's frame; (0, 0) without
+  /// one.
+  virtual GkPoint GetLineOffset() const;
   /// Questions constructs answer about their children: plain elements
   /// answer 0 (null); containers give the first non-zero answer of their
   /// children, in order.
@@ -111,6 +145,8 @@ class CEPart : public GkObject {
   /// Appends the element's bytes: a character's one or two bytes, a
   /// container's children's.
   virtual void GetText(std::string& out) const;
+  /// The glyph rectangle.
+  virtual GkRect GetBounds() const { return GetGlyphRect(); }
   /// The state of the nearest enclosing question container (which answers
   /// for itself): modes 1, 2, 3 and its values A and B. False and 0 when
   /// there is none.
@@ -178,6 +214,12 @@ class CEPart : public GkObject {
   virtual void FinishReading() {}
   /// Copies the stored fields (not the links) of from.
   void CopyPartFields(const CEPart& from);
+  /// The page position of the frame the element's line and cell are in.
+  GkPoint GetFrameOrigin() const;
+  /// The element HitTest answers for a hit on this element at point within
+  /// the hit rectangle: this element, or the next one for a hit in the
+  /// right (lower) half.
+  CEPart* HitAnswer(GkPoint point, const GkRect& hit);
 
  private:
   friend class CEContainer;

@@ -1,8 +1,14 @@
 #include "formula/CESpecialCharacters.h"
 
+#include <algorithm>
+
 #include "formula/CECharacterAttribute.h"
+#include "formula/CEFontMetrics.h"
 #include "formula/CEFormulaSettings.h"
 #include "platform/GkArchive.h"
+#include "platform/GkFaceEncoding.h"
+#include "platform/GkNumeric.h"
+#include "platform/GkSurface.h"
 
 const GkClassInfo CEString::kClassInfo{"CEString", 100, &CECharacter::kClassInfo, &CEString::Create};
 const GkClassInfo CESpaceChar::kClassInfo{"CESpaceChar", 100, &CECharacter::kClassInfo, &CESpaceChar::Create};
@@ -26,6 +32,67 @@ bool CEIsEndMarker(const CEPart& element) { return element.IsKindOf(CEEoc::kClas
 void CEString::GetText(std::string& out) const { out += text_; }
 
 void CEString::InitSpecial(const CECharacterAttribute* attribute) { SetCharacter(0, attribute); }
+
+namespace {
+
+// Calls f(character bytes) for each character the face shows in text.
+template <typename F>
+void ForEachShownCharacter(const CECharacterAttribute& attribute, std::string_view text, F&& f) {
+  std::size_t at = 0;
+  for (const GkFaceEncoding::ShownCharacter& c : GkFaceEncoding::Characters(attribute.GetFace(), text)) {
+    f(text.substr(at, c.bytes));
+    at += c.bytes;
+  }
+}
+
+}  // namespace
+
+void CEString::Measure(CEFontMetrics& metrics) {
+  const CECharacterAttribute& attribute = *GetAttribute();
+  const CEFontInfo& font = metrics.Select(attribute);
+  advances_.clear();
+  long long advance = 0;
+  bool twoBytes = false;
+  ForEachShownCharacter(attribute, text_, [&](std::string_view character) {
+    const int extent = metrics.Extent(character).cx;
+    advances_.push_back(attribute.IsVertical() ? extent : Advance(font, character, extent));
+    advance += advances_.back();
+    twoBytes = twoBytes || character.size() > 1;
+  });
+  CEGlyphBox box;
+  if (!attribute.IsVertical()) {
+    box.width = GkClampToInt(advance);
+    box.height = font.height;
+    box.ascent = font.ascent;
+  } else {
+    box.width = font.fixedPitch || twoBytes ? font.height : font.height / 2;
+    box.height = GkClampToInt(advance);
+    box.xOffset = box.width / 2;
+  }
+  SetGlyphBox(box);
+}
+
+bool CEString::DrawPart(GkSurface& surface) {
+  const CECharacterAttribute& attribute = *GetAttribute();
+  const bool vertical = attribute.IsVertical();
+  surface.SelectFont(attribute.GetLogFont(vertical));
+  const GkRect glyph = GetGlyphRect();
+  long long at = vertical ? glyph.top : glyph.left;
+  std::size_t index = 0;
+  ForEachShownCharacter(attribute, text_, [&](std::string_view character) {
+    if (vertical) {
+      const int thickness = surface.GetTextExtent(character).cy;
+      surface.TextOut({GkClampToInt(0LL + glyph.left + GetGlyphBox().width / 2 + thickness / 2), GkClampToInt(at)},
+                      character);
+    } else {
+      surface.TextOut({GkClampToInt(at), glyph.top}, character);
+    }
+    // The advances of the last measuring (none before it: drawn on top of
+    // one another rather than guessed).
+    if (index < advances_.size()) at += advances_[index++];
+  });
+  return true;
+}
 
 void CEString::SerializeFields(GkArchive& ar) {
   CECharacter::SerializeFields(ar);

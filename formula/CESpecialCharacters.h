@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "formula/CECharacter.h"
 
@@ -23,6 +24,11 @@ class CEString : public CECharacter {
   int GetPartSubType() const override { return 0; }
   /// The text.
   void GetText(std::string& out) const override;
+  /// Measured one character at a time as a character of its own would be
+  /// (CECharacter::Advance), the advances summed.
+  void Measure(CEFontMetrics& metrics) override;
+  /// Draws character by character with the same advances.
+  bool DrawPart(GkSurface& surface) override;
   /// The byte is 0: the text is the content.
   void InitSpecial(const CECharacterAttribute* attribute) override;
 
@@ -32,6 +38,7 @@ class CEString : public CECharacter {
 
  private:
   std::string text_;
+  std::vector<int> advances_;  // of each character shown, from the last measuring
 };
 
 /// A space as wide as its cell (as high, in vertical writing).

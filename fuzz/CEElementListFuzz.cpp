@@ -1,7 +1,7 @@
 // Fuzz target for the reader of formula element lists (the formula
 // editor's clipboard format). Any input must end in a refusal or in
-// elements that write and read back as they are; nothing may crash or
-// leak.
+// elements that lay out, draw and hit-test, and then write and read back
+// as they are; nothing may crash or leak.
 //
 // With clang: -fsanitize=fuzzer,address,undefined. With any compiler,
 // defining PLOTWISE_FUZZ_REPLAY adds a driver that replays the files named
@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "formula/CEElementClipboard.h"
+#include "formula/CEFakeFontMetrics.h"
 #include "formula/CEFormulaClasses.h"
 #include "platform/GkArchive.h"
+#include "platform/GkNullSurface.h"
 
 namespace {
 
@@ -36,6 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     elements = CEElementClipboard::FromBytes(std::vector<std::uint8_t>(data, data + size));
   } catch (const GkArchiveException&) {
     return 0;
+  }
+  // Pasted elements are laid out, drawn and clicked at once.
+  CEFakeFontMetrics metrics;
+  GkNullSurface surface;
+  for (const auto& element : elements) {
+    element->Measure(metrics);
+    element->DrawPart(surface);
+    const GkRect glyph = element->GetGlyphRect();
+    for (const GkPoint p : {glyph.TopLeft(), glyph.CenterPoint(), GkPoint{glyph.right - 1, glyph.bottom - 1}}) {
+      element->HitTest(p);
+    }
   }
   // Reading settles what older data leaves open (faces, ids, shared
   // attributes); from then on writing and reading change nothing.

@@ -13,6 +13,10 @@ constexpr int GkToInt(double v) {
   return static_cast<int>(v);
 }
 
+/// A 64-bit integer brought into the int range: sums of coordinates read
+/// from files can be anything.
+constexpr int GkClampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
+
 /// Rounds half away from zero, saturating like GkToInt.
 inline int GkRoundToInt(double v) {
   return GkToInt(v < 0 ? v - 0.5 : v + 0.5);

@@ -1,17 +1,21 @@
 #include "ui/GvPageWidget.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <algorithm>
 
 #include "app/PlotwiseSettings.h"
 #include "platform/GkCp932.h"
 #include "platform/GkNumeric.h"
+#include "platform/qt/GkFontResolver.h"
 #include "platform/qt/GkPainterSurface.h"
 #include "platform/qt/GkQtKeys.h"
 #include "ui/MainWindow.h"
@@ -34,6 +38,8 @@ GkPointD DevicePoint(const QMouseEvent* e) { return {e->position().x(), e->posit
 
 QPoint Rounded(GkPointD p) { return {GkRoundToInt(p.x), GkRoundToInt(p.y)}; }
 
+QRect ToQRect(const GkRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
 }  // namespace
 
 GvPageWidget::GvPageWidget(GkProfile& profile, QWidget* parent)
@@ -48,6 +54,12 @@ GvPageWidget::GvPageWidget(GkProfile& profile, QWidget* parent)
   viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
   viewport()->setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+
+  // The caret blinks at the desktop's pace (not at all for a pace of 0).
+  connect(&caretBlink_, &QTimer::timeout, this, [this] {
+    caretOn_ = !caretOn_;
+    if (caretShown_) viewport()->update(ToQRect(*caretShown_));
+  });
 
   for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
     connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int action) { PageStep(*bar, action); });
@@ -142,6 +154,49 @@ void GvPageWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setClipRegion(event->region());
   painter.drawImage(QPoint(0, 0), backing_.Image());
+  // The caret is drawn over the picture, so that blinking repaints nothing
+  // of the page.
+  caretShown_ = GetCaretDeviceRect();
+  if (caretShown_ && caretOn_) painter.fillRect(ToQRect(*caretShown_), Qt::black);
+}
+
+// --- The formula caret and text input ------------------------------------------
+
+void GvPageWidget::OnCaretChanged() {
+  if (caretShown_) viewport()->update(ToQRect(*caretShown_));
+  const std::optional<GkRect> caret = GetCaretDeviceRect();
+  if (caret) viewport()->update(ToQRect(*caret));
+  caretOn_ = true;
+  const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+  if (caret && flash > 0) {
+    caretBlink_.start(flash / 2);
+  } else {
+    caretBlink_.stop();
+  }
+  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+}
+
+QVariant GvPageWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+  switch (query) {
+    case Qt::ImEnabled:
+      return IsTextInput();
+    case Qt::ImCursorRectangle: {
+      const std::optional<GkRect> caret = GetCaretDeviceRect();
+      if (!caret) return QRect();
+      return QRect(viewport()->mapTo(this, QPoint(caret->left, caret->top)), QSize(caret->Width(), caret->Height()));
+    }
+    case Qt::ImFont: {
+      if (!IsTextInput() || !GkFontResolver::EnsureFonts()) return QAbstractScrollArea::inputMethodQuery(query);
+      const GkLogFont& font = GetTextInputFont();
+      const GkSize page = GkFontResolver::LogicalSize(font);
+      const GkMapping mapping = GetPageMapping();
+      const GkPoint origin = mapping.LPtoDP({0, 0});
+      const GkPoint corner = mapping.LPtoDP({page.cx, page.cy});
+      return GkFontResolver::MakeFont(font, {corner.x - origin.x, corner.y - origin.y});
+    }
+    default:
+      return QAbstractScrollArea::inputMethodQuery(query);
+  }
 }
 
 void GvPageWidget::resizeEvent(QResizeEvent*) {

@@ -7,7 +7,9 @@
 // come from the profile when it is made and go back when it goes.
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 #include <map>
+#include <optional>
 
 #include "platform/qt/GkBackingImage.h"
 #include "views/GvPageView.h"
@@ -33,6 +35,12 @@ class GvPageWidget final : public QAbstractScrollArea, public GvPageView {
   /// device, at its resolution), from the device's origin, without the
   /// selection handles.
   void Print(QPaintDevice& device);
+  /// Whether the formula caret is drawn now (it blinks while shown).
+  bool IsCaretDrawn() const { return GetCaretDeviceRect().has_value() && caretOn_; }
+
+  /// The input method asks where the caret is and in which font to
+  /// compose; text input is offered only while a formula is edited.
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   // GvView
   std::unique_ptr<GkSurface> CreateClientSurface() override;
@@ -51,6 +59,8 @@ class GvPageWidget final : public QAbstractScrollArea, public GvPageView {
  protected:
   GkPoint GetScrollPosition() const override;
   void OnScrollSizesChanged() override;
+  /// Shows the caret where it is now, on, and restarts its blinking.
+  void OnCaretChanged() override;
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -76,4 +86,7 @@ class GvPageWidget final : public QAbstractScrollArea, public GvPageView {
   GkBackingImage backing_;
   std::map<UINT, int> timers_;  // our timer id -> toolkit timer id
   GkPointD pointer_;            // where the pointer was last seen, in client pixels
+  QTimer caretBlink_;
+  bool caretOn_ = true;         // the blinking caret's phase
+  std::optional<GkRect> caretShown_;  // where the caret was last drawn, client pixels
 };

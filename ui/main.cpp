@@ -11,6 +11,7 @@
 #include "app/PlotwiseApp.h"
 #include "app/ProgramDirectory.h"
 #include "app/ScriptRunner.h"
+#include "formula/qt/CEQtFontMetrics.h"
 #include "ui/GvPageWidget.h"
 #include "ui/ScriptMainWindow.h"
 #include "platform/GkMessage.h"
@@ -65,6 +66,9 @@ int RunEditor(int argc, char** argv) {
   const LaunchRequest request = ParseCommandLine(args, std::cout, std::cerr);
 
   GkQtProfile profile;
+  // Formulas are laid out with the fonts they are drawn in.
+  CEQtFontMetrics fontMetrics;
+  const CEFontMetricsInstallation installed(fontMetrics);
   PlotwiseApp app(profile, ProgramDirectory());
   int result = 0;
   {

@@ -1,5 +1,7 @@
 #include "views/GvPageView.h"
 
+#include <algorithm>
+
 #include "model/GmModelManager.h"
 #include "model/GmObject.h"
 #include "platform/GkNumeric.h"
@@ -110,6 +112,8 @@ void GvPageView::PaintPage(GkSurface& surface, std::optional<GkRect> pageArea) {
   layer();
   grid_.Draw(surface, pageArea);
   layer();
+  PaintSelection(surface);
+  layer();
   GmModelManager::GetInstance().GetDatabase().Draw(&surface, kRenderScreen);
   layer();
   Views().GetTrackerManager().Draw(&surface);
@@ -118,4 +122,48 @@ void GvPageView::PaintPage(GkSurface& surface, std::optional<GkRect> pageArea) {
   layer();
   Views().DrawEnd(&surface);
   layer();
+}
+
+// ---------------------------------------------------------------------------
+// The formula caret and selection
+
+void GvPageView::ShowCaret(const GkRect& glyph) {
+  caret_ = glyph;
+  OnCaretChanged();
+}
+
+void GvPageView::HideCaret() {
+  if (!caret_) return;
+  caret_.reset();
+  OnCaretChanged();
+}
+
+std::optional<GkRect> GvPageView::GetCaretDeviceRect() const {
+  if (!caret_) return std::nullopt;
+  const GkRect glyph = ToDevice(*caret_);
+  return GkRect{glyph.left, glyph.top, glyph.left + kCaretWidth, std::max(glyph.bottom, glyph.top + 1)};
+}
+
+void GvPageView::SetSelection(const std::vector<GkRect>& glyphs) {
+  if (glyphs == selection_) return;
+  for (const std::vector<GkRect>* rects : {static_cast<const std::vector<GkRect>*>(&selection_), &glyphs}) {
+    for (const GkRect& rect : *rects) Invalidate(ToDevice(rect));
+  }
+  selection_ = glyphs;
+}
+
+void GvPageView::SetTextInput(bool editing, const GkLogFont& font) {
+  if (editing == textInput_ && font == textInputFont_) return;
+  textInput_ = editing;
+  textInputFont_ = font;
+  OnCaretChanged();
+}
+
+void GvPageView::InvalidatePage(const GkRect& page) { Invalidate(ToDevice(page)); }
+
+void GvPageView::PaintSelection(GkSurface& surface) const {
+  if (surface.IsPrinting()) return;
+  surface.SelectPen(GkPen::Null());
+  surface.SelectBrush(GkBrush::Solid(kSelectionColour));
+  for (const GkRect& rect : selection_) surface.Rectangle(rect);
 }

@@ -8,7 +8,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "formula/CECaretView.h"
 #include "model/GmModelEventReceiver.h"
 #include "platform/GkDib.h"
 #include "platform/GkInput.h"
@@ -17,7 +19,7 @@
 #include "views/GvScaleView.h"
 #include "views/GvView.h"
 
-class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHost {
+class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHost, public CECaretView {
  public:
   /// The A4 page of the document, in page units.
   static constexpr GkSize kPageSize{21000, 29700};
@@ -32,6 +34,10 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   static constexpr int kUndoMargin = 200;
   /// The resolution a background picture's pixels are measured at.
   static constexpr int kPictureDpi = 96;
+  /// The formula caret's width in pixels.
+  static constexpr int kCaretWidth = 2;
+  /// The highlight painted under selected formula elements.
+  static constexpr COLORREF kSelectionColour = GkRgb(0xB4, 0xD5, 0xFE);
 
   GvPageView(GkSize page = kPageSize, float zoom = kInitialZoom);
   ~GvPageView() override;
@@ -61,6 +67,7 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   // GvView
   GkMapping GetPageMapping() const override { return scale_.GetScreenMapping(GetScrollPosition()); }
   GkBackGroundGrid* GetGrid() override { return &grid_; }
+  CECaretView* GetCaretView() override { return this; }
   GkSize GetScrollLine() const override { return scale_.GetDeviceLine(); }
   float GetZoom() const override { return scale_.GetZoom(); }
   /// Brought into 30%..500%; the scroll sizes follow, and the whole client
@@ -74,6 +81,22 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   void OnObjectChanged(GmObject* object) override { InvalidateObject(object); }
   void OnPageRestored(const GkRect& before, const GkRect& after) override;
 
+  // CECaretView: the formula editor's caret, drawn by the window over the
+  // page; its selection, painted with the page under the objects; text
+  // input offered while a formula is edited.
+  void ShowCaret(const GkRect& glyph) override;
+  void HideCaret() override;
+  void SetSelection(const std::vector<GkRect>& glyphs) override;
+  void SetTextInput(bool editing, const GkLogFont& font) override;
+  void InvalidatePage(const GkRect& page) override;
+  /// The caret in client pixels, kCaretWidth wide at the left edge of its
+  /// glyph and as tall; nullopt while hidden.
+  std::optional<GkRect> GetCaretDeviceRect() const;
+  /// Whether a formula is being edited, and the font its input-method
+  /// compositions are shown in (page units).
+  bool IsTextInput() const { return textInput_; }
+  const GkLogFont& GetTextInputFont() const { return textInputFont_; }
+
  protected:
   /// The scroll position of the client area, in pixels.
   virtual GkPoint GetScrollPosition() const = 0;
@@ -83,12 +106,22 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   /// the whole page in its order (see Paint).
   virtual void PaintPage(GkSurface& surface, std::optional<GkRect> pageArea);
 
+  /// The caret or text input changed: the window shows the caret again and
+  /// tells the input method.
+  virtual void OnCaretChanged() {}
+
  private:
   void InvalidateObject(GmObject* object);
+  /// Paints the selection's highlight.
+  void PaintSelection(GkSurface& surface) const;
 
   GvScaleView scale_;
   GkBackGroundGrid grid_;
   GkDib picture_;
   GvInputTranslator input_;
   bool attached_ = false;
+  std::optional<GkRect> caret_;     // the caret's glyph, page units
+  std::vector<GkRect> selection_;  // page units
+  bool textInput_ = false;
+  GkLogFont textInputFont_;
 };

@@ -9,6 +9,7 @@
 #include "platform/GkMapping.h"
 #include "views/GvCursor.h"
 
+class CECaretView;
 class GkBackGroundGrid;
 class GkSurface;
 
@@ -38,6 +39,9 @@ class GvView : public GmHitTestView {
   virtual void ShowStatusPrompt(int stringId) = 0;
   /// The pointer's shape over the client area from now on.
   virtual void SetCursorShape(GvCursor /*shape*/) {}
+  /// Where the formula editor shows its caret and selection; null for a
+  /// view without one.
+  virtual CECaretView* GetCaretView() { return nullptr; }
   /// The zoom factor (1 shows the page at its real size).
   virtual float GetZoom() const { return 1.0f; }
   virtual void SetZoom(float /*factor*/) {}

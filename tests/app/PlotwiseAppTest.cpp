@@ -9,6 +9,7 @@
 #include "../common/RoutingTestKit.h"
 #include "../common/TestFigures.h"
 #include "document/GmDocument.h"
+#include "formula/CEFormulaSettings.h"
 #include "app/PlotwiseUi.h"
 #include "app/ScriptRunner.h"
 #include "document/DocumentDump.h"
@@ -87,6 +88,13 @@ TEST_F(AppTest, StartMakesTheSelectionToolActiveAndReadsTheSchoolType) {
   app.reset();
   EXPECT_EQ(profile.GetInt("Settings", "SchoolType", 0), 2);
   EXPECT_FALSE(fs::exists(dir / "science.int"));  // no mode entry: nothing written
+}
+
+TEST_F(AppTest, StartGivesFormulasTheLinesMarginOfTheProfile) {
+  profile.WriteInt("Settings", "LinesMargin", 40);
+  StartApp();
+  EXPECT_EQ(CEFormulaSettings::Program().linesMargin, 40);
+  CEFormulaSettings::Program() = CEFormulaSettings{};
 }
 
 TEST_F(AppTest, CommandLineFilesPicturesAndRegistration) {

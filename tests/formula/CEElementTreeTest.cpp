@@ -446,8 +446,10 @@ TEST_F(CEElementTreeTest, QuestionsGoUpToTheNearestQuestionContainer) {
   auto alone = Plain("z");
   EXPECT_FALSE(alone->IsQuestionMode1());
   EXPECT_EQ(alone->GetInkColor(), 0u);
-  // Caret questions climb to the top when nothing answers them.
-  EXPECT_EQ(a->GetPartBefore(nullptr), nullptr);
+  // Caret questions climb to the top when nothing answers them; a row
+  // answers the place before its child.
+  EXPECT_EQ(a->GetPartAbove(nullptr), nullptr);
+  EXPECT_EQ(a->GetPartBefore(nullptr), a);
   EXPECT_EQ(a->GetEditTarget(0), a);
 }
 

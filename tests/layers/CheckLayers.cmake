@@ -1,7 +1,8 @@
 # Checks that the sources respect the layers: a folder includes headers only
 # from its own layer or below; only ui/ and the toolkit implementations in
-# platform/qt/ include toolkit headers; only the application layers (app/,
-# ui/) reach into platform/qt/ to install those implementations.
+# platform/qt/ and formula/qt/ include toolkit headers; only the application
+# layers (app/, ui/) reach into platform/qt/ and formula/qt/ to install
+# those implementations (formula/qt/ builds on platform/qt/).
 # Run as: cmake -DSOURCE_DIR=<project> -P CheckLayers.cmake
 
 set(layers platform resources support model expression formula figures graphs
@@ -22,15 +23,15 @@ foreach(folder IN LISTS layers)
         if(theirs GREATER own)
           list(APPEND failures "${relative}: ${line} (from a higher layer)")
         endif()
-        if(line MATCHES "\"platform/qt/" AND NOT relative MATCHES "^platform/qt/")
+        if(line MATCHES "\"(platform|formula)/qt/" AND NOT relative MATCHES "^(platform|formula)/qt/")
           list(FIND installers ${folder} installer)
           if(installer EQUAL -1)
             list(APPEND failures "${relative}: ${line} (toolkit implementation below the application)")
           endif()
         endif()
       elseif(line MATCHES "#[ \t]*include[ \t]*<Q")
-        if(NOT relative MATCHES "^(platform/qt|ui)/")
-          list(APPEND failures "${relative}: ${line} (toolkit header outside ui/ and platform/qt/)")
+        if(NOT relative MATCHES "^(platform/qt|formula/qt|ui)/")
+          list(APPEND failures "${relative}: ${line} (toolkit header outside ui/, platform/qt/ and formula/qt/)")
         endif()
       endif()
     endforeach()
