@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../common/RoutingTestKit.h"
+#include "controllers/GcCommandTable.h"
 #include "controllers/GcControllerKinds.h"
 #include "controllers/GcDrawController.h"
 #include "figures/GmFigureKinds.h"
@@ -85,6 +86,13 @@ class DrawToolTest : public RoutingTest {
 
   /// Chooses a command as a menu would.
   static void Choose(UINT command) { ASSERT_TRUE(Controllers().OnCommand(command)) << command; }
+  /// Makes a command's tool active unless it already is (choosing it again
+  /// would leave it).
+  static void Use(UINT command) {
+    const GcToolCommand* tool = GcFindToolCommand(command);
+    ASSERT_NE(tool, nullptr) << command;
+    if (Controllers().GetActiveKind() != tool->kind) Choose(command);
+  }
   static GcDrawController* Tool() { return dynamic_cast<GcDrawController*>(Controllers().GetActiveController()); }
   static std::vector<GmObject*> Page() { return Model().GetDatabase().GetObjects(); }
 
