@@ -95,6 +95,13 @@ class DrawToolTest : public RoutingTest {
   }
   static GcDrawController* Tool() { return dynamic_cast<GcDrawController*>(Controllers().GetActiveController()); }
   static std::vector<GmObject*> Page() { return Model().GetDatabase().GetObjects(); }
+  /// The vertices of the only figure on the page.
+  static std::vector<GkPoint> OnlyFigure() {
+    std::vector<GkPoint> points;
+    EXPECT_EQ(Page().size(), 1u);
+    if (Page().size() == 1) Page()[0]->GetVertices(points);
+    return points;
+  }
 
   // Gestures at page points, as the view's input path delivers them.
   void Press(GkPoint p, UINT flags = 0) { Views().BeginDrag(p.x, p.y, flags | MK_LBUTTON, Surface().get()); }

@@ -21,12 +21,8 @@ class GcPolygonToolsTest : public DrawToolTest {
  protected:
   /// The vertices of the only figure on the page, a polygon.
   static Points OnlyPolygon() {
-    Points points;
-    EXPECT_EQ(Page().size(), 1u);
-    if (Page().size() != 1) return points;
-    EXPECT_NE(dynamic_cast<GmPolygon*>(Page()[0]), nullptr);
-    Page()[0]->GetVertices(points);
-    return points;
+    if (Page().size() == 1) EXPECT_NE(dynamic_cast<GmPolygon*>(Page()[0]), nullptr);
+    return OnlyFigure();
   }
   static double Distance(GkPoint a, GkPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
 };

@@ -5,45 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <fstream>
-
 #include "ScriptTestKit.h"
 #include "figures/GmBaseEllipse.h"
 #include "figures/GmPolygon.h"
-#include "model/GmObjectDatabase.h"
 #include "model/GmObjectKind.h"
-#include "ui/GvPageWidget.h"
-#include "ui/MainWindow.h"
 
 namespace {
 
 using Points = std::vector<GkPoint>;
 
-class ShapeToolScriptTest : public ScriptAppTest {
+class ShapeToolScriptTest : public DrawingScriptTest {
  protected:
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static std::vector<GmObject*> Page() { return Model().GetDatabase().GetObjects(); }
   /// A polygon's vertices, or the defining points of the ellipse family.
   static Points PointsOf(GmObject* object) {
     if (auto* ellipse = dynamic_cast<GmBaseEllipse*>(object)) return ellipse->GetDefiningPoints();
     Points points;
     object->GetVertices(points);
     return points;
-  }
-  GvPageWidget& PageView() { return *window->Window().GetPageView(); }
-  /// The window as shown, and as shown after its whole client area was
-  /// painted afresh.
-  std::pair<QImage, QImage> ShownAndRepainted() {
-    const std::string shown = PathOf("shown.png");
-    const std::string repainted = PathOf("repainted.png");
-    EXPECT_EQ(Run("grab " + shown + "\n"), "");
-    PageView().Invalidate(PageView().GetClientDeviceRect());
-    EXPECT_EQ(Run("grab " + repainted + "\n"), "");
-    return {QImage(QString::fromStdString(shown)), QImage(QString::fromStdString(repainted))};
   }
 };
 
