@@ -8,3 +8,6 @@ void RegisterControllerKinds(GcControllerTable& table);
 
 /// The tools that draw lines, polylines and curves.
 void RegisterLineToolKinds(GcControllerTable& table);
+
+/// The tools that draw polygons, circles, ellipses, arcs and sectors.
+void RegisterShapeToolKinds(GcControllerTable& table);

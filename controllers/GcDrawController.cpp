@@ -5,6 +5,7 @@
 #include "model/GmObject.h"
 #include "platform/GkSurface.h"
 #include "support/GkMath.h"
+#include "views/GvCursor.h"
 #include "views/GvView.h"
 #include "views/GvViewManager.h"
 
@@ -63,12 +64,20 @@ void GcDrawController::Reset() {
   SetDrawing(false);
 }
 
-bool GcDrawController::CanUndo() { return GetCurrentStep() <= 1 && Model().GetDatabase().CanUndo(); }
+bool GcDrawController::CanUndo() {
+  return GetCurrentStep() <= 1 && !IsDrawing() && Model().GetDatabase().CanUndo();
+}
 
 bool GcDrawController::Undo() {
   Model().GetDatabase().Undo();
   return true;
 }
+
+void GcDrawController::UpdateCursor(int /*x*/, int /*y*/) {
+  if (GvView* view = Views().GetActiveView()) view->SetCursorShape(GvCursor::kCross);
+}
+
+void GcDrawController::OnSetCursor(const GkPoint* /*pagePoint*/, GkSurface* /*surface*/) { UpdateCursor(0, 0); }
 
 void GcDrawController::OnDrawFeedback(GkSurface* surface) {
   if (feedbackShown_ && surface != nullptr) DrawFeedbackOn(*surface);

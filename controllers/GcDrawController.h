@@ -66,8 +66,8 @@ class GcDrawController : public GcGeneralController,
   /// Hides the feedback, forgets the figure under way and returns to step
   /// 1 with no figure half drawn.
   void Reset() override;
-  /// Undo is offered between figures only: at step 1 (or 0), when the
-  /// page has something to undo.
+  /// Undo is offered between figures only: at step 1 (or 0) with no
+  /// figure half drawn, when the page has something to undo.
   bool CanUndo() override;
   bool Undo() override;
 
@@ -78,6 +78,10 @@ class GcDrawController : public GcGeneralController,
   bool CanFixLength() override { return tool_.offersFixLength; }
   void SetFixLength(bool on) override { fixLength_ = on; }
   bool GetFixLength() override { return fixLength_; }
+
+  /// Drawing tools show the cross over the page.
+  void UpdateCursor(int x, int y) override;
+  void OnSetCursor(const GkPoint* pagePoint, GkSurface* surface) override;
 
   /// A repaint drew the page under the feedback: draws it again there if
   /// it is shown.

@@ -16,6 +16,22 @@ enum PlotwiseStringId : UINT {
   kStrGuideSpline = 32910,
   kStrGuideAngleLine = 32943,
   kStrGuideBezier = 32979,
+  kStrGuideSquare = 32895,
+  kStrGuideRectangle = 32891,
+  kStrGuideParallelogram = 61455,
+  kStrGuideRegularPolygon = 32955,
+  kStrGuidePolygon = 32912,
+  kStrGuideRightTriangle = 61493,
+  kStrGuideCircle = 32892,
+  kStrGuideEllipse = 32893,
+  kStrGuideSector = 32896,
+  kStrGuideArc = 32894,
+  kStrGuideEllipseSector = 32956,
+  kStrGuideEllipseArc = 32915,
+  kStrGuideThreePointCircle = 32913,
+  kStrGuideThreePointSector = 32914,
+  kStrGuideThreePointArc = 32916,
+  kStrGuideSolidEllipse = 32950,
 };
 
 /// The string table; texts come back as CP932.

@@ -10,6 +10,7 @@
 #include "../common/ModelTest.h"
 #include "platform/GkNullSurface.h"
 #include "views/GkBackGroundGrid.h"
+#include "views/GvCursor.h"
 #include "views/GvMouseEventReceiver.h"
 #include "views/GvPageView.h"
 #include "views/GvView.h"
@@ -42,6 +43,7 @@ class FakeView : public GvView {
   void ShowStatusPrompt(int id) override { prompts.push_back(id); }
   float GetZoom() const override { return zoom; }
   void SetZoom(float factor) override { zoom = factor; }
+  void SetCursorShape(GvCursor shape) override { cursorShape = shape; }
 
   GkMapping mapping = TenUnitsPerPixel();
   GkRect client{0, 0, 2100, 2970};
@@ -52,6 +54,7 @@ class FakeView : public GvView {
   std::vector<int> prompts;
   std::vector<GkRect> invalidated;
   float zoom = 1.0f;
+  GvCursor cursorShape = GvCursor::kArrow;
 };
 
 /// A view in a window of 800 x 600 pixels that records what it is asked

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../common/RoutingTestKit.h"
+#include "controllers/GcCommandTable.h"
 #include "controllers/GcControllerKinds.h"
 #include "controllers/GcDrawController.h"
 #include "figures/GmFigureKinds.h"
@@ -85,8 +86,22 @@ class DrawToolTest : public RoutingTest {
 
   /// Chooses a command as a menu would.
   static void Choose(UINT command) { ASSERT_TRUE(Controllers().OnCommand(command)) << command; }
+  /// Makes a command's tool active unless it already is (choosing it again
+  /// would leave it).
+  static void Use(UINT command) {
+    const GcToolCommand* tool = GcFindToolCommand(command);
+    ASSERT_NE(tool, nullptr) << command;
+    if (Controllers().GetActiveKind() != tool->kind) Choose(command);
+  }
   static GcDrawController* Tool() { return dynamic_cast<GcDrawController*>(Controllers().GetActiveController()); }
   static std::vector<GmObject*> Page() { return Model().GetDatabase().GetObjects(); }
+  /// The vertices of the only figure on the page.
+  static std::vector<GkPoint> OnlyFigure() {
+    std::vector<GkPoint> points;
+    EXPECT_EQ(Page().size(), 1u);
+    if (Page().size() == 1) Page()[0]->GetVertices(points);
+    return points;
+  }
 
   // Gestures at page points, as the view's input path delivers them.
   void Press(GkPoint p, UINT flags = 0) { Views().BeginDrag(p.x, p.y, flags | MK_LBUTTON, Surface().get()); }

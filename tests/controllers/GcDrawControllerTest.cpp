@@ -22,12 +22,29 @@ struct ToolRow {
   bool fixLength;
 };
 
-constexpr ToolRow kLineTools[] = {
+constexpr ToolRow kDrawTools[] = {
     {kCmdDrawFreeLine, kControllerDrawLine, kKindLine, 2, kStrGuideFreeLine, true, true},
     {kCmdDrawAngleLine, kControllerDrawProtractor, kKindLine, 3, kStrGuideAngleLine, false, false},
     {kCmdDrawPolyline, kControllerDrawChartLine, kKindPolyline, 2, kStrGuidePolyline, false, false},
     {kCmdDrawSpline, kControllerDrawSplineCurve, kKindSplineCurve, 2, kStrGuideSpline, false, false},
     {kCmdDrawBezier, kControllerDrawBezierCurve, kKindSplineCurve, 2, kStrGuideBezier, false, false},
+    {kCmdDrawSquare, kControllerDrawSquare, kKindPolygon, 2, kStrGuideSquare, true, false},
+    {kCmdDrawRectangle, kControllerDrawRectangle, kKindPolygon, 2, kStrGuideRectangle, true, false},
+    {kCmdDrawParallelogram, kControllerDrawParallelogram, kKindPolygon, 3, kStrGuideParallelogram, false, false},
+    {kCmdDrawRegularPolygon, kControllerDrawRegularPolygon, kKindPolygon, 2, kStrGuideRegularPolygon, false, false},
+    {kCmdDrawPolygon, kControllerDrawPolygon, kKindPolygon, 2, kStrGuidePolygon, false, false},
+    {kCmdDrawRightTriangle, kControllerDrawRightAngledTriangle, kKindPolygon, 2, kStrGuideRightTriangle, false,
+     false},
+    {kCmdDrawCircle, kControllerDrawCircle, kKindEllipse, 2, kStrGuideCircle, true, false},
+    {kCmdDrawEllipse, kControllerDrawEllipse, kKindEllipse, 2, kStrGuideEllipse, true, false},
+    {kCmdDrawThreePointCircle, kControllerDrawThreeCircle, kKindEllipse, 1, kStrGuideThreePointCircle, false, false},
+    {kCmdDrawSector, kControllerDrawSector, kKindSector, 3, kStrGuideSector, true, false},
+    {kCmdDrawEllipseSector, kControllerDrawEllipseSector, kKindSector, 3, kStrGuideEllipseSector, false, false},
+    {kCmdDrawThreePointSector, kControllerDrawThreeSector, kKindSector, 3, kStrGuideThreePointSector, false, false},
+    {kCmdDrawArc, kControllerDrawArc, kKindArc, 3, kStrGuideArc, true, false},
+    {kCmdDrawEllipseArc, kControllerDrawEllipseArc, kKindArc, 3, kStrGuideEllipseArc, false, false},
+    {kCmdDrawThreePointArc, kControllerDrawThreeArc, kKindArc, 3, kStrGuideThreePointArc, false, false},
+    {kCmdDrawSolidEllipse, kControllerDrawSolidEllipse, kKindSolidEllipse, 2, kStrGuideSolidEllipse, false, false},
 };
 
 /// The number of steps a guidance text holds: tab-separated steps before
@@ -49,7 +66,7 @@ class GuidanceCount : public GcControllerEventReceiver {
 using GcDrawControllerTest = DrawToolTest;
 
 TEST_F(GcDrawControllerTest, EachToolSelectsAnUnplacedPrototypeAndDescribesItsSteps) {
-  for (const ToolRow& row : kLineTools) {
+  for (const ToolRow& row : kDrawTools) {
     Choose(row.command);
     EXPECT_EQ(Controllers().GetActiveKind(), row.kind);
     GcDrawController* tool = Tool();

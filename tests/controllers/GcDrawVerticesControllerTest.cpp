@@ -10,16 +10,7 @@ namespace {
 
 using Points = std::vector<GkPoint>;
 
-class GcDrawVerticesControllerTest : public DrawToolTest {
- protected:
-  /// The defining points of the only figure on the page.
-  static Points OnlyFigure() {
-    Points points;
-    EXPECT_EQ(Page().size(), 1u);
-    if (Page().size() == 1) Page()[0]->GetVertices(points);
-    return points;
-  }
-};
+using GcDrawVerticesControllerTest = DrawToolTest;
 
 TEST_F(GcDrawVerticesControllerTest, ClicksMakeAPolylineThatADoubleClickEnds) {
   Choose(kCmdDrawPolyline);

@@ -4,29 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <fstream>
-
 #include "ScriptTestKit.h"
 #include "figures/GmLine.h"
 #include "figures/GmPolyline.h"
 #include "figures/GmSplineCurve.h"
-#include "model/GmObjectDatabase.h"
-#include "ui/GvPageWidget.h"
-#include "ui/MainWindow.h"
 
 namespace {
 
 using Points = std::vector<GkPoint>;
 
-class LineToolScriptTest : public ScriptAppTest {
+class LineToolScriptTest : public DrawingScriptTest {
  protected:
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  GvPageWidget& PageView() { return *window->Window().GetPageView(); }
-  static std::vector<GmObject*> Page() { return Model().GetDatabase().GetObjects(); }
   static Points PointsOf(GmObject* object) {
     Points points;
     if (auto* line = dynamic_cast<GmLine*>(object)) {
@@ -36,16 +24,6 @@ class LineToolScriptTest : public ScriptAppTest {
     }
     object->GetVertices(points);
     return points;
-  }
-  /// The window as shown, and as shown after its whole client area was
-  /// painted afresh.
-  std::pair<QImage, QImage> ShownAndRepainted() {
-    const std::string shown = PathOf("shown.png");
-    const std::string repainted = PathOf("repainted.png");
-    EXPECT_EQ(Run("grab " + shown + "\n"), "");
-    PageView().Invalidate(PageView().GetClientDeviceRect());
-    EXPECT_EQ(Run("grab " + repainted + "\n"), "");
-    return {QImage(QString::fromStdString(shown)), QImage(QString::fromStdString(repainted))};
   }
 };
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../common/QtApplication.h"
 #include "../common/RoutingTestKit.h"
@@ -23,6 +26,9 @@
 #include "platform/qt/GkQtClipboard.h"
 #include "platform/testing/GkMemoryProfile.h"
 #include "platform/testing/GkRecordingMessageSink.h"
+#include "model/GmObjectDatabase.h"
+#include "ui/GvPageWidget.h"
+#include "ui/MainWindow.h"
 #include "ui/ScriptMainWindow.h"
 
 /// The application with its scripted main window and the toolkit's
@@ -67,6 +73,28 @@ class ScriptAppTest : public RoutingTest {
   std::unique_ptr<PlotwiseApp> app;
   std::unique_ptr<ScriptMainWindow> window;
   std::string output;  // what the last script printed
+};
+
+/// The scripted application for tests that draw with the tools and then
+/// read the page, files and the window back.
+class DrawingScriptTest : public ScriptAppTest {
+ protected:
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static std::vector<GmObject*> Page() { return Model().GetDatabase().GetObjects(); }
+  GvPageWidget& PageView() { return *window->Window().GetPageView(); }
+  /// The window as shown, and as shown after its whole client area was
+  /// painted afresh.
+  std::pair<QImage, QImage> ShownAndRepainted() {
+    const std::string shown = PathOf("shown.png");
+    const std::string repainted = PathOf("repainted.png");
+    EXPECT_EQ(Run("grab " + shown + "\n"), "");
+    PageView().Invalidate(PageView().GetClientDeviceRect());
+    EXPECT_EQ(Run("grab " + repainted + "\n"), "");
+    return {QImage(QString::fromStdString(shown)), QImage(QString::fromStdString(repainted))};
+  }
 };
 
 /// What a run of the program left.
