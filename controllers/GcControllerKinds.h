@@ -8,3 +8,6 @@ void RegisterControllerKinds(GcControllerTable& table);
 
 /// The tools that draw lines, polylines and curves.
 void RegisterLineToolKinds(GcControllerTable& table);
+
+/// The tools that draw cones, cylinders, pyramids and prisms.
+void RegisterSolidToolKinds(GcControllerTable& table);

@@ -16,6 +16,13 @@ enum PlotwiseStringId : UINT {
   kStrGuideSpline = 32910,
   kStrGuideAngleLine = 32943,
   kStrGuideBezier = 32979,
+  // The solid tools.
+  kStrGuideTriangularPyramid = 32920,
+  kStrGuideTriangularPrism = 32921,
+  kStrGuideSquarePyramid = 32922,
+  kStrGuideSquarePrism = 32923,
+  kStrGuideCone = 32924,
+  kStrGuideCylinder = 32951,
 };
 
 /// The string table; texts come back as CP932.
