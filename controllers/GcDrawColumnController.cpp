@@ -37,7 +37,8 @@ GcSolidController::ClickResult GcDrawColumnController::TakeClick(GkPoint p) {
 void GcDrawColumnController::DrawShape(GkSurface& surface) {
   const GkPoint c = DragStart();
   const GkPoint d = DragEnd();
-  if (IsDragging()) {
+  // Without a height the top would lie on the base and cancel it in XOR.
+  if (IsDragging() || Pointer() == c) {
     const auto rx = static_cast<unsigned>(std::llabs(static_cast<long long>(d.x) - c.x));
     const auto ry = static_cast<unsigned>(std::llabs(static_cast<long long>(d.y) - c.y));
     const std::vector<GkPoint> outline = ToPagePoints(GmBaseEllipse::ArcPoints(c.x, c.y, rx, ry, 0, 360), c);

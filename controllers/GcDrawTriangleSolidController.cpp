@@ -25,13 +25,13 @@ bool GcDrawTriangleSolidController::AcceptsDrag(GkPoint start, GkPoint end) cons
 }
 
 void GcDrawTriangleSolidController::DrawShape(GkSurface& surface) {
-  if (IsDragging()) {
-    const std::vector<GkPoint> base = Base();
-    surface.Polyline(base.data(), static_cast<int>(base.size()));
+  GmTriangle shape;
+  if (!IsDragging() && ShapeSolid(shape, Pointer())) {
+    DrawFigureShape(shape, surface);
     return;
   }
-  GmTriangle shape;
-  if (ShapeSolid(shape, Pointer())) DrawFigureShape(shape, surface);
+  const std::vector<GkPoint> base = Base();
+  surface.Polyline(base.data(), static_cast<int>(base.size()));
 }
 
 GcSolidController::ClickResult GcDrawTriangleSolidController::TakeClick(GkPoint p) {

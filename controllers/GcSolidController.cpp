@@ -47,7 +47,9 @@ void GcSolidController::OnClick(int x, int y, UINT flags, GkSurface* surface) {
       SetDrawing(false);
       break;
   }
-  ShowFeedback(surface);
+  // Nothing is left to show once the solid is on the page; marking it
+  // shown would make the next drag erase what was never drawn.
+  if (phase_ != Phase::kIdle) ShowFeedback(surface);
 }
 
 void GcSolidController::TrackFeedback(int x, int y, UINT flags, GkSurface* surface) {
