@@ -3,8 +3,7 @@
 #include <ostream>
 
 #include "figures/GmColumn.h"
-#include "figures/GmSquare.h"
-#include "figures/GmTriangle.h"
+#include "figures/GmEdgeSolid.h"
 
 namespace {
 
@@ -47,25 +46,17 @@ void WriteColumnFields(std::ostream& out, const GmColumn& column) {
 }  // namespace
 
 bool GetSolidDumpPoints(GmObject& object, std::vector<GkPoint>& out) {
-  if (const auto* square = dynamic_cast<const GmSquare*>(&object)) {
-    out = square->GetDefiningPoints();
-    return true;
-  }
-  if (const auto* triangle = dynamic_cast<const GmTriangle*>(&object)) {
-    out = triangle->GetDefiningPoints();
-    return true;
-  }
-  return false;
+  const auto* solid = dynamic_cast<const GmEdgeSolid*>(&object);
+  if (solid == nullptr) return false;
+  out = solid->GetDefiningPoints();
+  return true;
 }
 
 void WriteSolidDumpFields(std::ostream& out, GmObject& object) {
   if (const auto* column = dynamic_cast<const GmColumn*>(&object)) {
     WriteColumnFields(out, *column);
-  } else if (const auto* square = dynamic_cast<const GmSquare*>(&object)) {
-    out << ",\"solid_kind\":" << square->GetSolidKind();
-    WriteHiddenEdges(out, square->GetEdges());
-  } else if (const auto* triangle = dynamic_cast<const GmTriangle*>(&object)) {
-    out << ",\"solid_kind\":" << triangle->GetSolidKind();
-    WriteHiddenEdges(out, triangle->GetEdges());
+  } else if (const auto* solid = dynamic_cast<const GmEdgeSolid*>(&object)) {
+    out << ",\"solid_kind\":" << solid->GetSolidKind();
+    WriteHiddenEdges(out, solid->GetEdges());
   }
 }

@@ -4,14 +4,13 @@
 
 #include "figures/GmFigurePoints.h"
 #include "figures/GmPointRecords.h"
-#include "figures/GmSegmentSearch.h"
 #include "model/GmModelManager.h"
 #include "model/GmObjectFactory.h"
 #include "model/GmObjectKind.h"
 #include "platform/GkArchive.h"
 #include "platform/GkSurface.h"
 
-const GkClassInfo GmSquare::kClassInfo{"GmSquare", 100, &GmFigure::kClassInfo,
+const GkClassInfo GmSquare::kClassInfo{"GmSquare", 100, &GmEdgeSolid::kClassInfo,
                                        []() -> GkObject* { return new GmSquare; }};
 
 namespace {
@@ -90,38 +89,24 @@ std::vector<GmSolidEdge> GmSquare::GetEdges(const GmPreview& preview) const {
   return edges;
 }
 
-void GmSquare::Render(GmRenderMode mode, const GmPreview& preview, GkSurface* surface) {
-  if (surface == nullptr || !IsDrawable()) return;
-  if (mode == kRenderScreen || mode == kRenderExport) {
-    DrawSolidEdges(*surface, GetEdges(preview), RawLineStyle(), RawLineWidth());
-    return;
-  }
+void GmSquare::RenderShape(GmRenderMode mode, const GmPreview& preview, GkSurface& surface) {
   const std::vector<GkPoint> a = PlacePoints(base_, preview);
   const std::vector<GkPoint> b = PlacePoints(top_, preview);
   const GkPoint v = PlacePoint(vertex_.x, vertex_.y, preview);
   const bool pyramid = solidKind_ == kPyramid;
-  surface->Polygon(a.data(), static_cast<int>(a.size()));
-  if (!pyramid) surface->Polygon(b.data(), static_cast<int>(b.size()));
-  if (mode == kRenderBoundsPath) DrawSolidMark(*surface, v);
-  for (std::size_t i = 0; i < kFacePoints; ++i) {
-    const GkPoint u = pyramid ? v : b[i];
-    if (mode == kRenderHitTest) {
-      DrawStyledLine(*surface, a[i].x, a[i].y, u.x, u.y, RawLineStyle(), RawLineWidth());
-    } else {
-      DrawPlainEdge(*surface, a[i], u);
-    }
-  }
+  surface.Polygon(a.data(), static_cast<int>(a.size()));
+  if (!pyramid) surface.Polygon(b.data(), static_cast<int>(b.size()));
+  if (mode == kRenderBoundsPath) DrawSolidMark(surface, v);
+  for (std::size_t i = 0; i < kFacePoints; ++i) RenderLateralEdge(mode, a[i], pyramid ? v : b[i], surface);
 }
 
-bool GmSquare::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
+std::vector<GkPoint> GmSquare::SegmentCandidates() const {
   std::vector<GkPoint> pairs;
   for (const GmSolidEdge& edge : GetEdges()) {
     pairs.push_back(edge.from);
     pairs.push_back(edge.to);
   }
-  if (!FindCoveringPair(pairs, x, y, RawLineWidth(), out)) return false;
-  SetHighlightPoint(x, y);
-  return true;
+  return pairs;
 }
 
 void GmSquare::Serialize(GkArchive& ar) {

@@ -12,18 +12,12 @@
 #include <array>
 #include <vector>
 
-#include "figures/GmSolidDrawing.h"
-#include "model/GmFigure.h"
-#include "support/GkThreeD.h"
+#include "figures/GmEdgeSolid.h"
 
-class GmSquare : public GmFigure, public GkThreeD {
+class GmSquare : public GmEdgeSolid {
   GK_DECLARE_CLASS()
 
  public:
-  /// Solid kinds; a stored kind of any other value is kept and draws
-  /// nothing.
-  static constexpr int kPrism = 0;
-  static constexpr int kPyramid = 1;
   /// The points of each face a square solid draws.
   static constexpr std::size_t kFacePoints = 4;
   using Face = std::array<GkPoint, kFacePoints>;
@@ -40,45 +34,34 @@ class GmSquare : public GmFigure, public GkThreeD {
   /// their top-left corner clockwise on screen.
   void SetSquareRects(const GkRect& first, const GkRect& second, int vx, int vy, int kind);
 
-  GkPoint GetOrigin() const { return origin_; }
   const std::vector<GkPoint>& GetBaseFace() const { return base_; }
   const std::vector<GkPoint>& GetTopFace() const { return top_; }
   /// V relative to the origin: a pyramid's apex; a prism's reference point.
   GkPoint GetVertexPoint() const { return vertex_; }
-  int GetSolidKind() const { return solidKind_; }
   /// A0..A3, B0..B3 and V on the page as placed now.
-  std::vector<GkPoint> GetDefiningPoints() const;
-  /// Whether the stored faces and kind are a solid this figure draws.
-  bool IsDrawable() const;
-
-  /// The edges normal drawing draws with the preview, in drawing order:
-  /// the base edges A_i A_(i+1), a prism's top edges (never hidden), then
-  /// the lateral edges A_i U_i (U_i: the apex, or B_i). Empty when not
-  /// drawable.
-  std::vector<GmSolidEdge> GetEdges(const GmPreview& preview = {}) const;
-
-  /// Normal drawing: the edges, hidden ones grey and dashed, nothing
-  /// filled. Other modes: the faces as polygons, the lateral edges as
-  /// strokes (in the figure's style for hit tests), and the square about V
-  /// in the bounds.
-  void Render(GmRenderMode mode, const GmPreview& preview, GkSurface* surface) override;
-  /// The first edge under (x, y): base edges, a prism's top edges, then
-  /// the lateral edges (answered corner first).
-  bool GetSegmentAt(int x, int y, std::vector<GkPoint>& out) override;
+  std::vector<GkPoint> GetDefiningPoints() const override;
+  /// Four points in each face, and a pyramid or prism.
+  bool IsDrawable() const override;
+  /// The base edges A_i A_(i+1), a prism's top edges (never hidden), then
+  /// the lateral edges A_i U_i (U_i: the apex, or B_i).
+  std::vector<GmSolidEdge> GetEdges(const GmPreview& preview = {}) const override;
   /// The figure part; files of version 104 and older then hold 32 bytes
   /// that are skipped; the origin, the base face (count, points), the top
   /// face, the solid kind and V. Reading changes the figure only when all
   /// was read.
   void Serialize(GkArchive& ar) override;
-  bool CanReflect() override { return false; }
-  bool CanPointReflect() override { return false; }
   /// A copy through the stored form.
   GmObject* CloneFigure(GmObject* source) override;
 
+ protected:
+  /// The faces as polygons, the lateral edges, and the square about V in
+  /// the bounds.
+  void RenderShape(GmRenderMode mode, const GmPreview& preview, GkSurface& surface) override;
+  /// The edges in drawing order: base, top, lateral (corner first).
+  std::vector<GkPoint> SegmentCandidates() const override;
+
  private:
-  GkPoint origin_;
   std::vector<GkPoint> base_;
   std::vector<GkPoint> top_;
   GkPoint vertex_;
-  int solidKind_ = kPrism;
 };

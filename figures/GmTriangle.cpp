@@ -6,13 +6,12 @@
 
 #include "figures/GmFigurePoints.h"
 #include "figures/GmPointRecords.h"
-#include "figures/GmSegmentSearch.h"
 #include "model/GmObjectKind.h"
 #include "platform/GkArchive.h"
 #include "platform/GkRegion.h"
 #include "platform/GkSurface.h"
 
-const GkClassInfo GmTriangle::kClassInfo{"GmTriangle", 100, &GmFigure::kClassInfo,
+const GkClassInfo GmTriangle::kClassInfo{"GmTriangle", 100, &GmEdgeSolid::kClassInfo,
                                          []() -> GkObject* { return new GmTriangle; }};
 
 namespace {
@@ -117,36 +116,21 @@ std::vector<GmSolidEdge> GmTriangle::GetEdges(const GmPreview& preview) const {
   return edges;
 }
 
-void GmTriangle::Render(GmRenderMode mode, const GmPreview& preview, GkSurface* surface) {
-  if (surface == nullptr || !IsDrawable()) return;
-  if (mode == kRenderScreen || mode == kRenderExport) {
-    DrawSolidEdges(*surface, GetEdges(preview), RawLineStyle(), RawLineWidth());
-    return;
-  }
+void GmTriangle::RenderShape(GmRenderMode mode, const GmPreview& preview, GkSurface& surface) {
   const bool pyramid = solidKind_ == kPyramid;
   const std::vector<GkPoint> bp = PlacePoints(base_, preview);
   const std::vector<GkPoint> tp = pyramid ? std::vector<GkPoint>{} : PlacePoints(top_, preview);
   const GkPoint v = PlacePoint(apex_.x, apex_.y, preview);
-  if (mode == kRenderBoundsPath) DrawSolidMark(*surface, v);
-  if (!pyramid && mode == kRenderBoundsPath) {
-    // A prism's bounds take the square about V in place of its lateral edges.
-  } else {
-    for (std::size_t i = 0; i < 3; ++i) {
-      const GkPoint from = pyramid ? bp[i] : tp[i];
-      const GkPoint to = pyramid ? v : bp[i];
-      if (mode == kRenderHitTest) {
-        DrawStyledLine(*surface, from.x, from.y, to.x, to.y, RawLineStyle(), RawLineWidth());
-      } else {
-        DrawPlainEdge(*surface, from, to);
-      }
-    }
+  if (mode == kRenderBoundsPath) DrawSolidMark(surface, v);
+  // A prism's bounds take the square about V in place of its lateral edges.
+  if (pyramid || mode != kRenderBoundsPath) {
+    for (std::size_t i = 0; i < 3; ++i) RenderLateralEdge(mode, pyramid ? bp[i] : tp[i], pyramid ? v : bp[i], surface);
   }
-  surface->Polyline(bp.data(), static_cast<int>(bp.size()));
-  if (!pyramid) surface->Polyline(tp.data(), static_cast<int>(tp.size()));
+  surface.Polyline(bp.data(), static_cast<int>(bp.size()));
+  if (!pyramid) surface.Polyline(tp.data(), static_cast<int>(tp.size()));
 }
 
-bool GmTriangle::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
-  if (!IsDrawable()) return false;
+std::vector<GkPoint> GmTriangle::SegmentCandidates() const {
   const bool pyramid = solidKind_ == kPyramid;
   const std::vector<GkPoint> bp = PlacePoints(base_);
   const std::vector<GkPoint> tp = PlacePoints(top_);
@@ -164,9 +148,7 @@ bool GmTriangle::GetSegmentAt(int x, int y, std::vector<GkPoint>& out) {
     pairs.push_back(bp[i]);
     pairs.push_back(pyramid ? v : tp[i]);
   }
-  if (!FindCoveringPair(pairs, x, y, RawLineWidth(), out)) return false;
-  SetHighlightPoint(x, y);
-  return true;
+  return pairs;
 }
 
 void GmTriangle::Serialize(GkArchive& ar) {

@@ -11,18 +11,12 @@
 
 #include <vector>
 
-#include "figures/GmSolidDrawing.h"
-#include "model/GmFigure.h"
-#include "support/GkThreeD.h"
+#include "figures/GmEdgeSolid.h"
 
-class GmTriangle : public GmFigure, public GkThreeD {
+class GmTriangle : public GmEdgeSolid {
   GK_DECLARE_CLASS()
 
  public:
-  /// Solid kinds; a stored kind of any other value is kept and draws
-  /// nothing.
-  static constexpr int kPrism = 0;
-  static constexpr int kPyramid = 1;
   /// The points of a closed triangle list.
   static constexpr std::size_t kClosedPoints = 4;
 
@@ -35,45 +29,37 @@ class GmTriangle : public GmFigure, public GkThreeD {
   /// had). Nothing happens with fewer than three base points.
   void SetTriangle(const std::vector<GkPoint>& base, const std::vector<GkPoint>& top, int vx, int vy, int kind);
 
-  GkPoint GetOrigin() const { return origin_; }
   const std::vector<GkPoint>& GetBase() const { return base_; }
   const std::vector<GkPoint>& GetTop() const { return top_; }
   /// V relative to the origin: a pyramid's apex; a prism's reference point.
   GkPoint GetApex() const { return apex_; }
-  int GetSolidKind() const { return solidKind_; }
   /// b0..b2, a prism's t0..t2, and V on the page as placed now.
-  std::vector<GkPoint> GetDefiningPoints() const;
-  /// Whether the stored lists and kind are a solid this figure draws.
-  bool IsDrawable() const;
-
-  /// The edges normal drawing draws with the preview, in drawing order:
-  /// the lateral edges (B_i to the apex; a prism's T_i to B_i), the base
-  /// edges B0B1, B1B2, B2B0, then a prism's top edges. Empty when not
-  /// drawable.
-  std::vector<GmSolidEdge> GetEdges(const GmPreview& preview = {}) const;
-
-  /// Normal drawing: the edges, hidden ones grey and dashed. Other modes:
-  /// the lateral edges (in the figure's style for hit tests; a prism shows
-  /// only the square about V in the bounds), the square about the apex in
-  /// the bounds, and the base and top as open chains.
-  void Render(GmRenderMode mode, const GmPreview& preview, GkSurface* surface) override;
-  /// The first edge under (x, y): base sides, a prism's top sides, then
-  /// the lateral edges (answered base point first).
-  bool GetSegmentAt(int x, int y, std::vector<GkPoint>& out) override;
+  std::vector<GkPoint> GetDefiningPoints() const override;
+  /// A closed base of three points (and top, for a prism), and a pyramid
+  /// or prism.
+  bool IsDrawable() const override;
+  /// The lateral edges (B_i to the apex; a prism's T_i to B_i), the base
+  /// edges B0B1, B1B2, B2B0, then a prism's top edges.
+  std::vector<GmSolidEdge> GetEdges(const GmPreview& preview = {}) const override;
   /// The figure part, the origin, the base (count, points), the kind, V,
   /// then for a prism the top. Reading changes the figure only when all
   /// was read.
   void Serialize(GkArchive& ar) override;
-  bool CanReflect() override { return false; }
-  bool CanPointReflect() override { return false; }
   /// A new solid of the source's kind set from the source's points as
   /// set, so its apex is where the source's is.
   GmObject* CloneFigure(GmObject* source) override;
 
+ protected:
+  /// The lateral edges (a prism's bounds take the square about V
+  /// instead), the square about the apex in the bounds, and the base and
+  /// top as open chains.
+  void RenderShape(GmRenderMode mode, const GmPreview& preview, GkSurface& surface) override;
+  /// Base sides, a prism's top sides, then the lateral edges (base point
+  /// first).
+  std::vector<GkPoint> SegmentCandidates() const override;
+
  private:
-  GkPoint origin_;
   std::vector<GkPoint> base_;
   std::vector<GkPoint> top_;
   GkPoint apex_;
-  int solidKind_ = kPrism;
 };
