@@ -12,4 +12,5 @@ void RegisterControllerKinds(GcControllerTable& table) {
   table.SetCreator(kControllerRotate, [] { return std::make_unique<GcRotateController>(); });
   RegisterLineToolKinds(table);
   RegisterShapeToolKinds(table);
+  RegisterSolidToolKinds(table);
 }

@@ -11,3 +11,5 @@ void RegisterLineToolKinds(GcControllerTable& table);
 
 /// The tools that draw polygons, circles, ellipses, arcs and sectors.
 void RegisterShapeToolKinds(GcControllerTable& table);
+/// The tools that draw cones, cylinders, pyramids and prisms.
+void RegisterSolidToolKinds(GcControllerTable& table);

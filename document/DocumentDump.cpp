@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "document/GmDocument.h"
+#include "document/SolidDump.h"
 #include "controllers/GcControllerManager.h"
 #include "figures/GmArrowHeadBase.h"
 #include "figures/GmBaseEllipse.h"
@@ -117,11 +118,12 @@ void WriteObject(std::ostream& out, GmObject& object) {
     points.assign(corners.begin(), corners.end());
   } else if (ellipse != nullptr) {
     points = ellipse->GetDefiningPoints();
-  } else {
+  } else if (!GetSolidDumpPoints(object, points)) {
     object.GetVertices(points);
   }
   if (!points.empty()) WritePoints(out, points);
   if (ellipse != nullptr) WriteEllipseFields(out, *ellipse);
+  WriteSolidDumpFields(out, object);
   if (auto* heads = dynamic_cast<GmArrowHeadBase*>(&object)) {
     out << ",\"heads\":[";
     for (int i = 0; i < heads->GetArrowHeadCount(); ++i) out << (i > 0 ? "," : "") << heads->GetArrowHeadType(i);

@@ -67,6 +67,20 @@ std::vector<GkPoint> GmBaseEllipse::ArcPoints(int cx, int cy, unsigned rx, unsig
   return points;
 }
 
+void GmBaseEllipse::GetNearestOutlinePoint(const GkPoint* points, int count, int x, int y, GkPoint& point,
+                                           int& index) {
+  point = {0, 0};
+  double best = 0;
+  for (int k = 0; k < count; ++k) {
+    const double d = GetDistance(points[k].x, points[k].y, x, y);
+    if (k == 0 || d < best) {
+      best = d;
+      point = points[k];
+      index = k;
+    }
+  }
+}
+
 GkPoint GmBaseEllipse::GetCenterPoint() const { return PlacePoint(0, 0); }
 
 bool GmBaseEllipse::GetEllipseRect(GkRect& out) const {
@@ -166,6 +180,14 @@ void GmBaseEllipse::SetCircleGeometry(GkPoint c, GkPoint d) {
   rx_ = Distance(d.x, c.x);
   ry_ = Distance(d.y, c.y);
   SetMatrix(TranslationTo(c));
+}
+
+void GmBaseEllipse::SetStoredGeometry(GkPoint c, GkPoint d, unsigned rx, unsigned ry, std::vector<GkPoint> outline) {
+  center_ = c;
+  defining_ = d;
+  rx_ = rx;
+  ry_ = ry;
+  outline_ = std::move(outline);
 }
 
 void GmBaseEllipse::MakeArcPoints(int start, int end) {

@@ -40,6 +40,10 @@ class GmBaseEllipse : public GmFigure {
   /// as 360, so 0 to 0 is the whole ellipse, while any other start equal
   /// to the end gives no points.
   static std::vector<GkPoint> ArcPoints(int cx, int cy, unsigned rx, unsigned ry, int start, int end);
+  /// The point of the first count points nearest to (x, y) and its index;
+  /// the first of equally near points wins. With count 0 the point is
+  /// (0, 0) and index is left as it was.
+  static void GetNearestOutlinePoint(const GkPoint* points, int count, int x, int y, GkPoint& point, int& index);
 
   /// Where local (0, 0) is on the page now.
   GkPoint GetCenterPoint() const;
@@ -98,6 +102,11 @@ class GmBaseEllipse : public GmFigure {
   void SetCircleGeometry(GkPoint c, GkPoint d);
   /// Replaces the outline with the arc from start to end about the centre.
   void MakeArcPoints(int start, int end);
+  /// Replaces the defining point alone (a class that keeps it relative to
+  /// the centre).
+  void SetDefiningPoint(GkPoint d) { defining_ = d; }
+  /// The geometry as a class's own record holds it, taken as it is.
+  void SetStoredGeometry(GkPoint c, GkPoint d, unsigned rx, unsigned ry, std::vector<GkPoint> outline);
   std::vector<GkPoint>& Outline() { return outline_; }
 
   /// The outline on the page with the preview: a polygon (filled, the

@@ -12,3 +12,6 @@ void RegisterLineKinds();
 /// The polygons and the ellipse family (ellipses, arcs, sectors, and the
 /// triangle with its circle).
 void RegisterShapeKinds();
+
+/// The solids: cones and cylinders, pyramids and prisms.
+void RegisterSolidKinds();

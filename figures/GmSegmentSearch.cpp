@@ -7,19 +7,22 @@
 
 namespace {
 
-int FirstCoveringSegment(const std::vector<GkPoint>& chain, int x, int y, int penWidth) {
+/// Segment k runs from points[k * stride] to the point after it: stride 1
+/// walks a chain, stride 2 a list of separate segments.
+int FirstCoveringSegment(const std::vector<GkPoint>& points, std::size_t stride, int x, int y, int penWidth) {
+  const std::size_t count = points.size() < 2 ? 0 : (points.size() - 2) / stride + 1;
   // Covering by the first c segments only grows with c, so the smallest
   // such c is found by halving instead of testing every segment on its own.
   auto coveredByFirst = [&](std::size_t segments) {
     return GmFigure::HitTestDrawing(x, y, [&](GkSurface& surface) {
       surface.SelectPen(GkPen::Solid(penWidth, GkRgb(255, 255, 255)));
       surface.SelectBrush(GkBrush::Null());
-      for (std::size_t k = 0; k < segments; ++k) surface.Polyline(&chain[k], 2);
+      for (std::size_t k = 0; k < segments; ++k) surface.Polyline(&points[k * stride], 2);
     });
   };
-  if (chain.size() < 2 || !coveredByFirst(chain.size() - 1)) return -1;
+  if (count == 0 || !coveredByFirst(count)) return -1;
   std::size_t low = 1;
-  std::size_t high = chain.size() - 1;  // covered by the first `high` segments
+  std::size_t high = count;  // covered by the first `high` segments
   while (low < high) {
     const std::size_t mid = low + (high - low) / 2;
     if (coveredByFirst(mid)) {
@@ -34,8 +37,18 @@ int FirstCoveringSegment(const std::vector<GkPoint>& chain, int x, int y, int pe
 }  // namespace
 
 int FindCoveringSegment(const std::vector<GkPoint>& chain, int x, int y, int lineWidth) {
-  const int found = FirstCoveringSegment(chain, x, y, lineWidth);
-  return found >= 0 ? found : FirstCoveringSegment(chain, x, y, GmFigure::kLooseHitWidth);
+  const int found = FirstCoveringSegment(chain, 1, x, y, lineWidth);
+  return found >= 0 ? found : FirstCoveringSegment(chain, 1, x, y, GmFigure::kLooseHitWidth);
+}
+
+bool FindCoveringPair(const std::vector<GkPoint>& pairs, int x, int y, int lineWidth, std::vector<GkPoint>& out) {
+  int found = FirstCoveringSegment(pairs, 2, x, y, lineWidth);
+  if (found < 0) found = FirstCoveringSegment(pairs, 2, x, y, GmFigure::kLooseHitWidth);
+  if (found < 0) return false;
+  const std::size_t at = static_cast<std::size_t>(found) * 2;
+  out.push_back(pairs[at]);
+  out.push_back(pairs[at + 1]);
+  return true;
 }
 
 bool FindCoveringSide(const std::vector<GkPoint>& outline, int x, int y, int lineWidth, std::vector<GkPoint>& out) {

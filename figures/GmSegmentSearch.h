@@ -17,3 +17,7 @@ int FindCoveringSegment(const std::vector<GkPoint>& chain, int x, int y, int lin
 /// in order, the closing side from the last point to the first last. The
 /// side found is appended to out as its two page end points.
 bool FindCoveringSide(const std::vector<GkPoint>& outline, int x, int y, int lineWidth, std::vector<GkPoint>& out);
+
+/// The same over separate segments given as pairs of page points
+/// (pairs[2k], pairs[2k + 1]), in order; a last unpaired point is ignored.
+bool FindCoveringPair(const std::vector<GkPoint>& pairs, int x, int y, int lineWidth, std::vector<GkPoint>& out);

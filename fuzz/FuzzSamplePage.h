@@ -1,7 +1,7 @@
 #pragma once
 // The page the fuzz samples are made from: a box, nested groups of boxes,
 // the figures with arrow heads and point lists of their own, polygons and
-// the ellipse family.
+// the ellipse family, and the solids with point lists of their own.
 
 #include "../tests/common/TestFigures.h"
 #include "figures/GmArc.h"
@@ -11,6 +11,8 @@
 #include "figures/GmSector.h"
 #include "figures/GmSolidEllipse.h"
 #include "figures/GmSplineCurve.h"
+#include "figures/GmSquare.h"
+#include "figures/GmTriangle.h"
 #include "model/GmGroup.h"
 #include "model/GmModelManager.h"
 
@@ -49,4 +51,15 @@ inline void AddSampleObjects() {
   auto* sector = new GmSector;
   sector->SetArc(0, 0, 100, 100, 100, 0, 100, -4);
   page.AddObject(sector, false);
+  // A prism (its top read only for kind 0) and a pyramid (with the face
+  // it never uses); a column's 360 outline points would make the sample
+  // long, and its record is the ellipse family's point list.
+  auto* prism = new GmTriangle;
+  prism->SetTriangle({{0, 100}, {50, 50}, {100, 100}, {0, 100}}, {{0, 0}, {50, -50}, {100, 0}, {0, 0}}, 100, 50,
+                     GmTriangle::kPrism);
+  page.AddObject(prism, false);
+  auto* pyramid = new GmSquare;
+  const GmSquare::Face base{GkPoint{0, 0}, GkPoint{100, 0}, GkPoint{100, 50}, GkPoint{0, 50}};
+  pyramid->SetSquare(base, base, 50, -100, GmSquare::kPyramid);
+  page.AddObject(pyramid, false);
 }

@@ -152,8 +152,10 @@ bool GmFigure::GetFillPattern(int* out) {
   return true;
 }
 
-GkMatrix GmFigure::PlacementWith(const GmPreview& p) const {
-  GkMatrix m = GetMatrix();
+GkMatrix GmFigure::PlacementWith(const GmPreview& p) const { return PlacementWith(GetMatrix(), p); }
+
+GkMatrix GmFigure::PlacementWith(const GkMatrix& placement, const GmPreview& p) {
+  GkMatrix m = placement;
   if (!p.IsNeutral()) {
     m = About(m, p.rx, p.ry, SetRotateMatrix(p.angle));
     m = About(m, p.cx, p.cy, SetScaleMatrix(p.sx, p.sy));
@@ -165,7 +167,12 @@ GkMatrix GmFigure::PlacementWith(const GmPreview& p) const {
 GkPoint GmFigure::PlacePoint(int x, int y, const GmPreview& p) const { return Place(PlacementWith(p), x, y); }
 
 std::vector<GkPoint> GmFigure::PlacePoints(const std::vector<GkPoint>& local, const GmPreview& p) const {
-  const GkMatrix m = PlacementWith(p);
+  return PlacePointsFrom(GetMatrix(), local, p);
+}
+
+std::vector<GkPoint> GmFigure::PlacePointsFrom(const GkMatrix& placement, const std::vector<GkPoint>& local,
+                                               const GmPreview& p) {
+  const GkMatrix m = PlacementWith(placement, p);
   std::vector<GkPoint> page;
   page.reserve(local.size());
   for (const GkPoint& point : local) page.push_back(Place(m, point.x, point.y));

@@ -110,6 +110,10 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   static bool HitTestDrawing(int x, int y, const std::function<void(GkSurface&)>& draw);
 
  protected:
+  /// PlacePoints starting from another placement than the figure's own.
+  static std::vector<GkPoint> PlacePointsFrom(const GkMatrix& placement, const std::vector<GkPoint>& local,
+                                              const GmPreview& preview);
+
   COLORREF RawFillColor() const { return fillColor_; }
   int RawLineStyle() const { return lineStyle_; }
   int RawLineWidth() const { return lineWidth_; }
@@ -119,6 +123,7 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   enum class HitInterior { kAlways, kWhenFilled, kNever };
   /// The placement with the preview transform applied after it.
   GkMatrix PlacementWith(const GmPreview& preview) const;
+  static GkMatrix PlacementWith(const GkMatrix& placement, const GmPreview& preview);
   bool HitTestRendered(int x, int y, int penWidth, HitInterior interior);
   void DrawPreview(const GmPreview& preview, GmRenderMode mode, GkSurface* surface);
 

@@ -32,6 +32,13 @@ enum PlotwiseStringId : UINT {
   kStrGuideThreePointSector = 32914,
   kStrGuideThreePointArc = 32916,
   kStrGuideSolidEllipse = 32950,
+  // The solid tools.
+  kStrGuideTriangularPyramid = 32920,
+  kStrGuideTriangularPrism = 32921,
+  kStrGuideSquarePyramid = 32922,
+  kStrGuideSquarePrism = 32923,
+  kStrGuideCone = 32924,
+  kStrGuideCylinder = 32951,
 };
 
 /// The string table; texts come back as CP932.
