@@ -8,3 +8,6 @@ void RegisterControllerKinds(GcControllerTable& table);
 
 /// The tools that draw lines, polylines and curves.
 void RegisterLineToolKinds(GcControllerTable& table);
+
+/// The point tools and the rotation sign tool.
+void RegisterPointToolKinds(GcControllerTable& table);

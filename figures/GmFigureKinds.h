@@ -12,3 +12,6 @@ void RegisterLineKinds();
 /// The polygons and the ellipse family (ellipses, arcs, sectors, and the
 /// triangle with its circle).
 void RegisterShapeKinds();
+
+/// The angle and side marks, the rotation sign and the points.
+void RegisterMarkKinds();
