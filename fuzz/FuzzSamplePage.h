@@ -1,9 +1,10 @@
 #pragma once
 // The page the fuzz samples are made from: a box, nested groups of boxes,
 // the figures with arrow heads and point lists of their own, polygons and
-// the ellipse family.
+// the ellipse family, an angle mark and a point.
 
 #include "../tests/common/TestFigures.h"
+#include "figures/GmAngle.h"
 #include "figures/GmArc.h"
 #include "figures/GmLine.h"
 #include "figures/GmPolyline.h"
@@ -11,6 +12,7 @@
 #include "figures/GmSector.h"
 #include "figures/GmSolidEllipse.h"
 #include "figures/GmSplineCurve.h"
+#include "figures/GmXPoint.h"
 #include "model/GmGroup.h"
 #include "model/GmModelManager.h"
 
@@ -49,4 +51,14 @@ inline void AddSampleObjects() {
   auto* sector = new GmSector;
   sector->SetArc(0, 0, 100, 100, 100, 0, 100, -4);
   page.AddObject(sector, false);
+  // An angle mark of three degrees and a point with its shape. Every
+  // prefix of the sample is replayed, so it stays short: the other marks
+  // and points, and the rotation sign with its whole outline, are refused
+  // cut short by their own tests.
+  auto* angle = new GmAngle;
+  angle->SetAngle(0, 0, 100, 100, 0, 100, -6, GmAngle::kStyleDoubleArc);
+  page.AddObject(angle, false);
+  auto* cross = new GmXPoint;
+  cross->SetPoint(20, 20, 80);
+  page.AddObject(cross, false);
 }
