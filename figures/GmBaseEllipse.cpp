@@ -222,18 +222,6 @@ void GmBaseEllipse::DrawLabel(GmRenderMode mode, int x, int y, GkSurface* surfac
 
 void GmBaseEllipse::MirrorGeometry(const GkPoint& p1, const GkPoint& p2, std::vector<GkPoint*> local) {
   GmFigure::Reflect(&p1, &p2);  // a mirrored figure counts as transformed
-  // Everything on the page as shown, mirrored in one go: the centre, the
-  // defining point, the outline, then the caller's points.
-  std::vector<GkPoint> page = GmBaseEllipse::GetDefiningPoints();
-  const std::vector<GkPoint> outline = PlacePoints(outline_);
-  page.insert(page.end(), outline.begin(), outline.end());
-  for (const GkPoint* p : local) page.push_back(PlacePoint(p->x, p->y));
-  MirrorPagePoints(p1, p2, page);
-
-  const GkPoint c = page[0];
-  center_ = c;
-  defining_ = page[1];
-  for (std::size_t i = 0; i < outline_.size(); ++i) outline_[i] = SubtractPoints(page[2 + i], c);
-  for (std::size_t i = 0; i < local.size(); ++i) *local[i] = SubtractPoints(page[2 + outline_.size() + i], c);
-  SetMatrix(TranslationTo(c));
+  MirrorCentredOutline(*this, p1, p2, center_, defining_, outline_, local);
+  SetMatrix(TranslationTo(center_));
 }

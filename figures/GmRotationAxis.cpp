@@ -101,13 +101,7 @@ void GmRotationAxis::Render(GmRenderMode mode, const GmPreview& preview, GkSurfa
 void GmRotationAxis::Reflect(const GkPoint* p1, const GkPoint* p2) {
   if (p1 == nullptr || p2 == nullptr) return;
   GmFigure::Reflect(p1, p2);  // a mirrored figure counts as transformed
-  std::vector<GkPoint> page = GetDefiningPoints();
-  const std::vector<GkPoint> outline = PlacePoints(outline_);
-  page.insert(page.end(), outline.begin(), outline.end());
-  MirrorPagePoints(*p1, *p2, page);
-  center_ = page[0];
-  defining_ = page[1];
-  for (std::size_t i = 0; i < outline_.size(); ++i) outline_[i] = SubtractPoints(page[2 + i], center_);
+  MirrorCentredOutline(*this, *p1, *p2, center_, defining_, outline_, {});
   SetMatrix(TranslationTo(center_));
   Update();
 }
