@@ -13,4 +13,5 @@ void RegisterControllerKinds(GcControllerTable& table) {
   RegisterLineToolKinds(table);
   RegisterShapeToolKinds(table);
   RegisterSolidToolKinds(table);
+  RegisterPointToolKinds(table);
 }

@@ -13,3 +13,5 @@ void RegisterLineToolKinds(GcControllerTable& table);
 void RegisterShapeToolKinds(GcControllerTable& table);
 /// The tools that draw cones, cylinders, pyramids and prisms.
 void RegisterSolidToolKinds(GcControllerTable& table);
+/// The point tools and the rotation sign tool.
+void RegisterPointToolKinds(GcControllerTable& table);

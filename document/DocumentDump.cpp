@@ -9,10 +9,14 @@
 #include "document/GmDocument.h"
 #include "document/SolidDump.h"
 #include "controllers/GcControllerManager.h"
+#include "figures/GmAngle.h"
 #include "figures/GmArrowHeadBase.h"
 #include "figures/GmBaseEllipse.h"
 #include "figures/GmLine.h"
+#include "figures/GmMark.h"
+#include "figures/GmPointFigure.h"
 #include "figures/GmRectangle.h"
+#include "figures/GmRotationAxis.h"
 #include "figures/GmTangent.h"
 #include "model/GmFigure.h"
 #include "model/GmGroup.h"
@@ -51,12 +55,21 @@ void WriteString(std::ostream& out, std::string_view utf8) {
 
 void WriteObject(std::ostream& out, GmObject& object);
 
-/// The points that define a figure on the page (line ends, vertices,
-/// control points) as [[x,y],...].
-void WritePoints(std::ostream& out, const std::vector<GkPoint>& points) {
-  out << ",\"points\":[";
+/// A list of points under a key, as [[x,y],...].
+void WritePointList(std::ostream& out, const char* key, const std::vector<GkPoint>& points) {
+  out << ",\"" << key << "\":[";
   for (std::size_t i = 0; i < points.size(); ++i) out << (i > 0 ? "," : "") << '[' << points[i].x << ',' << points[i].y << ']';
   out << ']';
+}
+
+/// The points that define a figure on the page (line ends, vertices,
+/// control points, a mark's vertex and rays).
+void WritePoints(std::ostream& out, const std::vector<GkPoint>& points) { WritePointList(out, "points", points); }
+
+/// Radii and the outline as stored (relative to the centre).
+void WriteRadiiAndOutline(std::ostream& out, unsigned rx, unsigned ry, const std::vector<GkPoint>& outline) {
+  out << ",\"radii\":[" << rx << ',' << ry << ']';
+  WritePointList(out, "outline", outline);
 }
 
 /// The ellipse family's stored geometry: radii, the outline as stored
@@ -64,15 +77,18 @@ void WritePoints(std::ostream& out, const std::vector<GkPoint>& points) {
 /// shown] and the label; the triangle figure adds its circle kind and
 /// flags.
 void WriteEllipseFields(std::ostream& out, GmBaseEllipse& ellipse) {
-  out << ",\"radii\":[" << ellipse.GetRadiusX() << ',' << ellipse.GetRadiusY() << "],\"outline\":[";
-  const std::vector<GkPoint>& outline = ellipse.GetOutline();
-  for (std::size_t i = 0; i < outline.size(); ++i) out << (i > 0 ? "," : "") << '[' << outline[i].x << ',' << outline[i].y << ']';
-  out << "],\"center\":[" << ellipse.GetCenterShown() << ',' << ellipse.GetCenterDotSize() << ','
+  WriteRadiiAndOutline(out, ellipse.GetRadiusX(), ellipse.GetRadiusY(), ellipse.GetOutline());
+  out << ",\"center\":[" << ellipse.GetCenterShown() << ',' << ellipse.GetCenterDotSize() << ','
       << ellipse.GetLabelShown() << "],\"label\":";
   WriteString(out, GkCp932::ToUtf8(ellipse.GetLabel()));
   if (const auto* tangent = dynamic_cast<const GmTangent*>(&ellipse)) {
     out << ",\"circle\":" << tangent->GetCircleKind() << ",\"triangle\":" << tangent->GetTriangleShown()
         << ",\"centroid\":" << tangent->GetCentroidShown();
+  }
+  if (const auto* angle = dynamic_cast<const GmAngle*>(&ellipse)) {
+    WritePointList(out, "arc2", angle->GetSecondArc());
+    out << ",\"size\":" << angle->GetAngleSize() << ",\"style\":" << angle->GetAngleStyle()
+        << ",\"sides\":" << angle->GetSidesFlag();
   }
 }
 
@@ -118,12 +134,25 @@ void WriteObject(std::ostream& out, GmObject& object) {
     points.assign(corners.begin(), corners.end());
   } else if (ellipse != nullptr) {
     points = ellipse->GetDefiningPoints();
+  } else if (const auto* axis = dynamic_cast<const GmRotationAxis*>(&object)) {
+    points = axis->GetDefiningPoints();
+  } else if (const auto* point = dynamic_cast<const GmPointFigure*>(&object)) {
+    points = {point->GetPagePosition()};
   } else if (!GetSolidDumpPoints(object, points)) {
     object.GetVertices(points);
   }
   if (!points.empty()) WritePoints(out, points);
-  if (ellipse != nullptr) WriteEllipseFields(out, *ellipse);
+  if (const auto* mark = dynamic_cast<const GmMark*>(&object)) {
+    // A mark stores none of the ellipse's fields.
+    out << ",\"size\":" << mark->GetAngleSize() << ",\"style\":" << mark->GetAngleStyle();
+  } else if (ellipse != nullptr) {
+    WriteEllipseFields(out, *ellipse);
+  }
   WriteSolidDumpFields(out, object);
+  if (const auto* axis = dynamic_cast<const GmRotationAxis*>(&object)) {
+    WriteRadiiAndOutline(out, axis->GetRadiusX(), axis->GetRadiusY(), axis->GetOutline());
+  }
+  if (auto* point = dynamic_cast<GmPointFigure*>(&object)) out << ",\"radius\":" << point->GetRadius();
   if (auto* heads = dynamic_cast<GmArrowHeadBase*>(&object)) {
     out << ",\"heads\":[";
     for (int i = 0; i < heads->GetArrowHeadCount(); ++i) out << (i > 0 ? "," : "") << heads->GetArrowHeadType(i);

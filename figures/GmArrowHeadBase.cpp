@@ -49,6 +49,10 @@ void GmArrowHeadBase::Serialize(GkArchive& ar) {
   for (std::size_t i = 0; i < heads_.size(); ++i) heads_[i].SetType(i < kinds.size() ? kinds[i] : GmArrowHead::kNone);
 }
 
+void GmArrowHeadBase::TakeDefaultHeadTypes() {
+  for (std::size_t i = 0; i < heads_.size(); ++i) heads_[i].SetType(GetDefaultArrowHeadType(static_cast<int>(i)));
+}
+
 bool GmArrowHeadBase::SetArrowHeadType(int i, int kind) {
   CheckIndex(i, heads_.size());
   heads_[static_cast<std::size_t>(i)].SetType(kind);

@@ -55,9 +55,13 @@ class GmArrowHeadBase : public GmFigure {
   /// (two at least), flat rectangles included; with firstReplaces, head
   /// 0's rectangle replaces the bounds instead.
   void UniteEndHeadRects(GkRect& bounds, const std::vector<GkPoint>& points, bool firstReplaces);
+  /// Head i takes default kind i, the figure unannounced (for reading a
+  /// figure that does not store its kinds).
+  void TakeDefaultHeadTypes();
+  /// Throws std::invalid_argument for an index outside count.
+  static void CheckIndex(int i, std::size_t count);
 
  private:
-  static void CheckIndex(int i, std::size_t count);
 
   std::vector<GmArrowHead> heads_;
 };

@@ -134,32 +134,24 @@ void GmBaseEllipse::DrawCenterCross(int x, int y, GkSurface* surface) {
 void GmBaseEllipse::Serialize(GkArchive& ar) {
   GmFigure::Serialize(ar);
   if (ar.IsStoring()) {
-    WritePointCount(ar, outline_);
-    ar << static_cast<std::int32_t>(center_.x) << static_cast<std::int32_t>(center_.y)
-       << static_cast<std::int32_t>(defining_.x) << static_cast<std::int32_t>(defining_.y)
-       << static_cast<std::uint32_t>(rx_) << static_cast<std::uint32_t>(ry_);
-    WritePoints(ar, outline_);
+    WriteCentredOutline(ar, center_, defining_, rx_, ry_, outline_);
     ar << static_cast<std::int32_t>(centerShown_) << static_cast<std::int32_t>(dotRadius_)
        << static_cast<std::int32_t>(labelShown_);
     ar.WriteString(label_);
     return;
   }
-  const std::uint32_t count = ReadPointCount(ar);
-  std::int32_t cx = 0, cy = 0, dx = 0, dy = 0;
-  std::uint32_t rx = 0, ry = 0;
-  ar >> cx >> cy >> dx >> dy >> rx >> ry;
-  std::vector<GkPoint> outline = ReadPoints(ar, count);
+  GmStoredOutline stored = ReadCentredOutline(ar);
   std::int32_t centerShown = 0, dotRadius = kDefaultCenterDotSize, labelShown = 0;
   std::string label = kOldLabel;
   if (ar.GetFileVersion() >= kCenterMarkVersion) {
     ar >> centerShown >> dotRadius >> labelShown;
     label = ar.ReadString();
   }
-  center_ = {cx, cy};
-  defining_ = {dx, dy};
-  rx_ = rx;
-  ry_ = ry;
-  outline_ = std::move(outline);
+  center_ = stored.center;
+  defining_ = stored.defining;
+  rx_ = stored.rx;
+  ry_ = stored.ry;
+  outline_ = std::move(stored.points);
   centerShown_ = centerShown;
   dotRadius_ = dotRadius;
   labelShown_ = labelShown;
@@ -252,18 +244,6 @@ void GmBaseEllipse::DrawLabel(GmRenderMode mode, int x, int y, GkSurface* surfac
 
 void GmBaseEllipse::MirrorGeometry(const GkPoint& p1, const GkPoint& p2, std::vector<GkPoint*> local) {
   GmFigure::Reflect(&p1, &p2);  // a mirrored figure counts as transformed
-  // Everything on the page as shown, mirrored in one go: the centre, the
-  // defining point, the outline, then the caller's points.
-  std::vector<GkPoint> page = GmBaseEllipse::GetDefiningPoints();
-  const std::vector<GkPoint> outline = PlacePoints(outline_);
-  page.insert(page.end(), outline.begin(), outline.end());
-  for (const GkPoint* p : local) page.push_back(PlacePoint(p->x, p->y));
-  MirrorPagePoints(p1, p2, page);
-
-  const GkPoint c = page[0];
-  center_ = c;
-  defining_ = page[1];
-  for (std::size_t i = 0; i < outline_.size(); ++i) outline_[i] = SubtractPoints(page[2 + i], c);
-  for (std::size_t i = 0; i < local.size(); ++i) *local[i] = SubtractPoints(page[2 + outline_.size() + i], c);
-  SetMatrix(TranslationTo(c));
+  MirrorCentredOutline(*this, p1, p2, center_, defining_, outline_, local);
+  SetMatrix(TranslationTo(center_));
 }

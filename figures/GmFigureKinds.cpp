@@ -4,4 +4,5 @@ void RegisterFigureKinds() {
   RegisterLineKinds();
   RegisterShapeKinds();
   RegisterSolidKinds();
+  RegisterMarkKinds();
 }

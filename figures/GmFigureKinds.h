@@ -15,3 +15,5 @@ void RegisterShapeKinds();
 
 /// The solids: cones and cylinders, pyramids and prisms.
 void RegisterSolidKinds();
+/// The angle and side marks, the rotation sign and the points.
+void RegisterMarkKinds();

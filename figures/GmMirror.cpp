@@ -1,5 +1,8 @@
 #include "figures/GmMirror.h"
 
+#include "figures/GmFigurePoints.h"
+#include "model/GmFigure.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -22,4 +25,20 @@ void MirrorPagePoints(GkPoint p1, GkPoint p2, std::vector<GkPoint>& points) {
     GkMath::MirrorPoint(a.x, a.y, b.x, b.y, q);
     p = {Clamp(q.x + cx), Clamp(cy - q.y)};
   }
+}
+
+void MirrorCentredOutline(const GmFigure& figure, GkPoint p1, GkPoint p2, GkPoint& center, GkPoint& defining,
+                          std::vector<GkPoint>& outline, const std::vector<GkPoint*>& local) {
+  // Everything on the page as shown, mirrored in one go.
+  const GkPoint d = SubtractPoints(defining, center);
+  std::vector<GkPoint> page = {figure.PlacePoint(0, 0), figure.PlacePoint(d.x, d.y)};
+  const std::vector<GkPoint> placed = figure.PlacePoints(outline);
+  page.insert(page.end(), placed.begin(), placed.end());
+  for (const GkPoint* p : local) page.push_back(figure.PlacePoint(p->x, p->y));
+  MirrorPagePoints(p1, p2, page);
+
+  center = page[0];
+  defining = page[1];
+  for (std::size_t i = 0; i < outline.size(); ++i) outline[i] = SubtractPoints(page[2 + i], center);
+  for (std::size_t i = 0; i < local.size(); ++i) *local[i] = SubtractPoints(page[2 + outline.size() + i], center);
 }

@@ -48,3 +48,22 @@ GmStoredPoints ReadOriginAndPoints(GkArchive& ar) {
   ar >> x >> y;
   return {{x, y}, ReadPoints(ar, count)};
 }
+
+void WriteCentredOutline(GkArchive& ar, GkPoint center, GkPoint defining, std::uint32_t rx, std::uint32_t ry,
+                         const std::vector<GkPoint>& points) {
+  WritePointCount(ar, points);
+  ar << static_cast<std::int32_t>(center.x) << static_cast<std::int32_t>(center.y)
+     << static_cast<std::int32_t>(defining.x) << static_cast<std::int32_t>(defining.y) << rx << ry;
+  WritePoints(ar, points);
+}
+
+GmStoredOutline ReadCentredOutline(GkArchive& ar) {
+  const std::uint32_t count = ReadPointCount(ar);
+  std::int32_t cx = 0, cy = 0, dx = 0, dy = 0;
+  GmStoredOutline stored;
+  ar >> cx >> cy >> dx >> dy >> stored.rx >> stored.ry;
+  stored.center = {cx, cy};
+  stored.defining = {dx, dy};
+  stored.points = ReadPoints(ar, count);
+  return stored;
+}

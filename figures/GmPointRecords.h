@@ -29,3 +29,19 @@ struct GmStoredPoints {
 void WriteOriginAndPoints(GkArchive& ar, GkPoint origin, const std::vector<GkPoint>& local);
 /// Reads that layout, bounded by the data left.
 GmStoredPoints ReadOriginAndPoints(GkArchive& ar);
+
+/// An outline about a centre as the ellipse family stores it: the centre,
+/// the defining point and the radii, then the points relative to the
+/// centre.
+struct GmStoredOutline {
+  GkPoint center;
+  GkPoint defining;
+  std::uint32_t rx = 0;
+  std::uint32_t ry = 0;
+  std::vector<GkPoint> points;
+};
+/// The count, the centre, the defining point, the radii, then the points.
+void WriteCentredOutline(GkArchive& ar, GkPoint center, GkPoint defining, std::uint32_t rx, std::uint32_t ry,
+                         const std::vector<GkPoint>& points);
+/// Reads that layout, bounded by the data left.
+GmStoredOutline ReadCentredOutline(GkArchive& ar);

@@ -1,9 +1,11 @@
 #pragma once
 // The page the fuzz samples are made from: a box, nested groups of boxes,
 // the figures with arrow heads and point lists of their own, polygons and
-// the ellipse family, and the solids with point lists of their own.
+// the ellipse family, the solids with point lists of their own, an angle
+// mark and a point.
 
 #include "../tests/common/TestFigures.h"
+#include "figures/GmAngle.h"
 #include "figures/GmArc.h"
 #include "figures/GmLine.h"
 #include "figures/GmPolyline.h"
@@ -13,6 +15,7 @@
 #include "figures/GmSplineCurve.h"
 #include "figures/GmSquare.h"
 #include "figures/GmTriangle.h"
+#include "figures/GmXPoint.h"
 #include "model/GmGroup.h"
 #include "model/GmModelManager.h"
 
@@ -62,4 +65,14 @@ inline void AddSampleObjects() {
   const GmSquare::Face base{GkPoint{0, 0}, GkPoint{100, 0}, GkPoint{100, 50}, GkPoint{0, 50}};
   pyramid->SetSquare(base, base, 50, -100, GmSquare::kPyramid);
   page.AddObject(pyramid, false);
+  // An angle mark of three degrees and a point with its shape. Every
+  // prefix of the sample is replayed, so it stays short: the other marks
+  // and points, and the rotation sign with its whole outline, are refused
+  // cut short by their own tests.
+  auto* angle = new GmAngle;
+  angle->SetAngle(0, 0, 100, 100, 0, 100, -6, GmAngle::kStyleDoubleArc);
+  page.AddObject(angle, false);
+  auto* cross = new GmXPoint;
+  cross->SetPoint(20, 20, 80);
+  page.AddObject(cross, false);
 }

@@ -28,6 +28,8 @@ inline constexpr std::string_view kTimesNewRoman = "Times New Roman";
 inline constexpr std::string_view kMincho = "\x82\x6C\x82\x72\x20\x96\xBE\x92\xA9";
 /// "ＭＳ Ｐ明朝"
 inline constexpr std::string_view kPMincho = "\x82\x6C\x82\x72\x20\x82\x6F\x96\xBE\x92\xA9";
+/// "ＭＳ ゴシック"
+inline constexpr std::string_view kGothic = "\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E";
 /// "ＭＳ Ｐゴシック"
 inline constexpr std::string_view kPGothic = "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
 

@@ -14,6 +14,10 @@ const std::map<UINT, std::string_view> kStrings = {
      "Zelvo 図形ﾉｰﾄ\n\n図形\nZelvo 図形ノート ﾌｧｲﾙ (*.qgd)\n.qgd\nPlotwise.Document\nZelvo 図形ﾉｰﾄ"},
     {kStrIdleMessage, "選択ﾓｰﾄﾞ"},
     {kStrGuideNone, " "},
+    {kStrGuideBlackPoint, "①黒点を置く位置をｸﾘｯｸします"},
+    {kStrGuideWhitePoint, "①白抜き点を置く位置をｸﾘｯｸします"},
+    {kStrGuideXPoint, "①ﾊﾞﾂ印を置く位置をｸﾘｯｸします"},
+    {kStrGuideRotationSign, "①回転記号の中心にする位置をｸﾘｯｸします"},
     {kStrGuideFreeLine,
      "①直線の始点でﾏｳｽﾎﾞﾀﾝを押し、終点までﾄﾞﾗｯｸﾞします\t②終点でﾎﾞﾀﾝを離します\t\t"
      "Shiftｷｰを押しながらﾄﾞﾗｯｸﾞすると、45°刻みの向きになります。\r\n"

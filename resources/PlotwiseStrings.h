@@ -11,6 +11,10 @@ enum PlotwiseStringId : UINT {
   // Step texts of the tools (guidance): steps separated by a tab, then two
   // tabs and a hint.
   kStrGuideNone = 32889,  // a tool without steps of its own
+  kStrGuideBlackPoint = 32917,
+  kStrGuideWhitePoint = 32918,
+  kStrGuideXPoint = 32919,
+  kStrGuideRotationSign = 101,
   kStrGuideFreeLine = 32888,
   kStrGuidePolyline = 32909,
   kStrGuideSpline = 32910,
