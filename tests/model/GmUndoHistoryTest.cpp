@@ -104,16 +104,19 @@ class UndoLevelsTest : public ModelTest {
 
 TEST_F(UndoLevelsTest, AThousandAndOneActionsKeepAThousandSteps) {
   GmObjectDatabase& page = Model().GetDatabase();
-  page.SetUndoLimits(1000, std::size_t{1024} << 20);
-  for (int i = 0; i < 1001; ++i) {
-    auto* box = new TestBox("b", {i, i, i + 100, i + 100});
-    box->Update();
-    page.AddObject(box, true);
+  page.SetUndoLimits(1000, GmUndoHistory::kDefaultMemory);
+  auto* box = new TestBox("b", {0, 0, 100, 100});
+  box->Update();
+  page.AddObject(box, false);
+  for (int i = 0; i < 1001; ++i) {  // each a move by 10 units
+    page.TakeSnapshot();
+    box->Move(10, 0);
   }
   EXPECT_EQ(page.GetUndoHistory().UndoCount(), 1000u);
   for (int i = 0; i < 1000; ++i) page.Undo();
   EXPECT_FALSE(page.CanUndo());
-  EXPECT_EQ(page.GetObjects().size(), 1u);  // the empty page before the first was the oldest step
+  // The oldest step, the box before the first move, has gone.
+  EXPECT_EQ(page.GetObjects()[0]->GetBounds(), (GkRect{10 - 25, -25, 110 + 25, 125}));
 }
 
 }  // namespace
