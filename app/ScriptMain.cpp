@@ -6,7 +6,9 @@
 #include "app/ScriptWindow.h"
 #include "platform/GkFileRead.h"
 #include "platform/GkMessage.h"
+#include "platform/qt/GkQtPaths.h"
 #include "platform/qt/GkQtProfile.h"
+#include "platform/qt/GkQtTimerHost.h"
 #include "resources/PlotwiseStrings.h"
 
 int RunScriptFile(const std::string& path, const ScriptWindowMaker& makeWindow) {
@@ -22,6 +24,9 @@ int RunScriptFile(const std::string& path, const ScriptWindowMaker& makeWindow) 
 
   GkQtProfile profile;
   PlotwiseApp app(profile, ProgramDirectory());
+  // Unsaved work is kept for recovery as in the editor (during "wait").
+  GkQtTimerHost timers([&app](UINT id) { app.OnTimer(id); });
+  app.EnableAutoSave(GkAppLocalDataFolder() + "/autosave", &timers);
   int code = 0;
   {
     // Made before the managers start, gone before they stop, as in the editor.

@@ -70,6 +70,14 @@ bool GcDrawController::Undo() {
   return true;
 }
 
+// Like Undo, only between figures.
+bool GcDrawController::CanRedo() { return GetCurrentStep() <= 1 && Model().GetDatabase().CanRedo(); }
+
+bool GcDrawController::Redo() {
+  Model().GetDatabase().Redo();
+  return true;
+}
+
 void GcDrawController::OnDrawFeedback(GkSurface* surface) {
   if (feedbackShown_ && surface != nullptr) DrawFeedbackOn(*surface);
 }
