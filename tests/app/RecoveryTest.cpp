@@ -209,7 +209,7 @@ TEST_F(RecoveryTest, ADamagedCopyIsReportedAndSetAsideNeverDeleted) {
   std::ofstream(damaged) << "not a document";
   EXPECT_FALSE(app->OfferRecovery(RecoveryAnswer::kYes));
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_NE(messages.Messages()[0].text.find("ファイル"), std::string::npos) << messages.Messages()[0].text;
+  EXPECT_NE(messages.Messages()[0].text.find("ﾌｫｰﾏｯﾄが異なります"), std::string::npos) << messages.Messages()[0].text;
   EXPECT_FALSE(fs::exists(damaged));
   EXPECT_TRUE(fs::exists(damaged.string() + ".damaged"));
   EXPECT_FALSE(app->OfferRecovery(RecoveryAnswer::kYes));  // set aside: not offered again
