@@ -1,6 +1,6 @@
 #include "ui/GkQtMessageBox.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QString>
 
