@@ -127,9 +127,10 @@ bool PlotwiseApp::OfferRecovery(RecoveryAnswer answer) {
 bool PlotwiseApp::RecoverDocument(const std::string& copy) {
   if (!CanExit()) return false;
   const bool recovered = document_->OnRecoverDocument(copy);
+  const bool ours = recovery_ != nullptr && recovery_->Holds(copy);
   if (!recovered) {
-    RecoveryFolder::SetAside(copy);
-  } else if (recovery_ != nullptr && autoSave_ != nullptr) {
+    if (ours) RecoveryFolder::SetAside(copy);
+  } else if (ours && autoSave_ != nullptr) {
     // Ours from now on: replaced by the next autosave, removed with the changes.
     const std::string adopted = recovery_->Adopt(copy, document_->GetPathName());
     if (!adopted.empty()) autoSave_->Adopt(adopted);

@@ -106,6 +106,11 @@ std::string RecoveryFolder::Adopt(const std::string& orphan, const std::string& 
   return error ? std::string() : copy;
 }
 
+bool RecoveryFolder::Holds(const std::string& file) const {
+  std::error_code error;
+  return fs::equivalent(fs::path(file).parent_path(), folder_, error) && !error;
+}
+
 bool RecoveryFolder::SetAside(const std::string& copy) {
   std::error_code error;
   fs::rename(copy, copy + kDamagedExtension, error);

@@ -39,6 +39,9 @@ class RecoveryFolder {
   /// is never lost between the two); the copy's new path, or empty when it
   /// could not be moved.
   std::string Adopt(const std::string& orphan, const std::string& documentPath) const;
+  /// Whether a file lies in this folder (only such copies are adopted or
+  /// set aside: nothing else is ours to move).
+  bool Holds(const std::string& file) const;
   /// Moves a copy that cannot be read out of the way, never deleting it:
   /// "<copy>.damaged". False when it could not be renamed.
   static bool SetAside(const std::string& copy);

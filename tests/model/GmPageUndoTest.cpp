@@ -139,7 +139,7 @@ TEST_F(PageTest, RestoredObjectsAreUpdated) {
   Page().RemoveReceiver(&counter);
 }
 
-TEST_F(PageTest, UndoAnnouncesTheRestoredAndTheReplacedBounds) {
+TEST_F(PageTest, UndoAndRedoAnnounceTheRestoredAndTheReplacedBounds) {
   struct RestoreLog : GmModelEventReceiver {
     void OnPageRestored(const GkRect& before, const GkRect& after) override { calls.push_back({before, after}); }
     std::vector<std::pair<GkRect, GkRect>> calls;
@@ -148,10 +148,14 @@ TEST_F(PageTest, UndoAnnouncesTheRestoredAndTheReplacedBounds) {
   const GkRect withA = Find("A")->GetBounds();
   Page().AddReceiver(&restores);
   Page().Undo();
+  Page().Redo();
   Page().RemoveReceiver(&restores);
-  ASSERT_EQ(restores.calls.size(), 1u);
+  ASSERT_EQ(restores.calls.size(), 2u);
   EXPECT_EQ(restores.calls[0].first, GkRect{});  // the empty page had no bounds
   EXPECT_EQ(restores.calls[0].second, withA);
+  EXPECT_EQ(restores.calls[1].first, withA);  // redo: the page with A back
+  EXPECT_EQ(restores.calls[1].second, GkRect{});
+  EXPECT_EQ(PageText(), "A");
 }
 
 TEST_F(PageTest, ReadingABrokenPageLeavesThePageAsItWas) {
@@ -295,23 +299,6 @@ TEST_F(PageTest, UndoAndRedoWalkTheHistoryAndANewActionForgetsWhatWasUndone) {
   Page().Redo();
   EXPECT_EQ(PageText(), "A,D");
   Page().Undo();
-  EXPECT_EQ(PageText(), "A");
-}
-
-TEST_F(PageTest, RedoAnnouncesThePageItRestoresAsUndoDoes) {
-  struct RestoreLog : GmModelEventReceiver {
-    void OnPageRestored(const GkRect& before, const GkRect& after) override { calls.push_back({before, after}); }
-    std::vector<std::pair<GkRect, GkRect>> calls;
-  } restores;
-  Page().AddObject(Box("A", {1000, 1000, 2000, 2000}), true);
-  const GkRect withA = Find("A")->GetBounds();
-  Page().Undo();
-  Page().AddReceiver(&restores);
-  Page().Redo();
-  Page().RemoveReceiver(&restores);
-  ASSERT_EQ(restores.calls.size(), 1u);
-  EXPECT_EQ(restores.calls[0].first, withA);
-  EXPECT_EQ(restores.calls[0].second, GkRect{});
   EXPECT_EQ(PageText(), "A");
 }
 
