@@ -29,23 +29,23 @@ LaunchRequest ParseCommandLine(const std::vector<std::string>& args, std::ostrea
     if (arg == "--dump" || arg == "--script" || arg == "--recover") {
       if (i + 1 >= args.size()) {
         err << "plotwise: " << arg << " needs a file\n";
-        return {true, 2, {}, {}, {}};
+        return {true, 2, {}, {}, {}, {}};
       }
       (arg == "--dump" ? request.dumpPath : arg == "--script" ? request.scriptPath : request.recoverPath) = args[++i];
       continue;
     }
     if (arg == "--version") {
       out << "plotwise " << kPlotwiseVersion << "\n";
-      return {true, 0, {}, {}, {}};
+      return {true, 0, {}, {}, {}, {}};
     }
     if (IsHelp(arg)) {
       PrintUsage(out);
-      return {true, 0, {}, {}, {}};
+      return {true, 0, {}, {}, {}, {}};
     }
     if (arg.rfind("--", 0) == 0) {
       err << "plotwise: unknown option " << arg << "\n";
       PrintUsage(err);
-      return {true, 2, {}, {}, {}};
+      return {true, 2, {}, {}, {}, {}};
     }
     if (arg.size() > 1 && arg[0] == '-') continue;  // the window toolkit's own options
     request.files.push_back(arg);
