@@ -16,6 +16,8 @@ struct LaunchRequest {
   std::string dumpPath;
   /// --script: run this script headless and exit.
   std::string scriptPath;
+  /// --recover: open this recovery copy in the editor instead of a file.
+  std::string recoverPath;
 };
 
 /// Reads the arguments (without the program name). Prints the version,

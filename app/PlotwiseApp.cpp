@@ -1,8 +1,12 @@
 #include "app/PlotwiseApp.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #include "app/AppLifecycle.h"
+#include "app/AutoSave.h"
+#include "app/RecoveryFolder.h"
 #include "document/GmDocument.h"
 #include "formula/CEFormulaSettings.h"
 #include "app/PlotwiseUi.h"
@@ -10,7 +14,10 @@
 #include "controllers/GcControllerManager.h"
 #include "model/GmModelManager.h"
 #include "platform/GkCmdUI.h"
+#include "platform/GkCp932.h"
+#include "platform/GkMessage.h"
 #include "platform/GkProfile.h"
+#include "views/GvViewManager.h"
 
 namespace {
 
@@ -21,20 +28,122 @@ std::string Extension(const std::string& path) {
   return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : path.substr(dot + 1);
 }
 
+constexpr std::string_view kRecoveryQuestion = "前回正しく終了しなかったときの図が残っています。復元しますか？";
+constexpr std::string_view kDiscardQuestion = "残っている図を破棄します。よろしいですか？";
+
+int Say(const std::string& utf8, UINT style) { return ShowMessage(GkCp932::FromUtf8(utf8).bytes, style); }
+
+/// One line of the recovery question: the document's name and when its
+/// copy was written.
+std::string RecoveryLine(const std::string& recordedPath, std::time_t written) {
+  const std::size_t slash = recordedPath.find_last_of('/');
+  std::string line = recordedPath.empty() ? "無題" : recordedPath.substr(slash == std::string::npos ? 0 : slash + 1);
+  char when[32] = "";
+  std::tm local{};
+  if (written != 0 && localtime_r(&written, &local) != nullptr) std::strftime(when, sizeof when, "%Y/%m/%d %H:%M", &local);
+  return line + "  (" + when + ")";
+}
+
 }  // namespace
 
 PlotwiseApp::PlotwiseApp(GkProfile& profile, std::string appDirectory)
     : profile_(profile), appDirectory_(std::move(appDirectory)), document_(std::make_unique<GmDocument>()) {}
 
-PlotwiseApp::~PlotwiseApp() = default;
+PlotwiseApp::~PlotwiseApp() {
+  autoSave_.reset();
+  if (GvViewManager::HasInstance()) GvViewManager::GetInstance().RemoveWindowReceiver(this);
+}
 
 void PlotwiseApp::Start() {
   RegisterControllerKinds(GcControllerManager::GetInstance().GetControllerTable());
   StartManagers();
   settings_ = PlotwiseSettings::Read(profile_, appDirectory_);
   CEFormulaSettings::Program().linesMargin = settings_.formula.linesMargin;
+  GmModelManager::GetInstance().GetDatabase().SetUndoLimits(
+      settings_.edit.undoLevels, static_cast<std::size_t>(settings_.edit.undoMemoryMB) << 20);
+  ApplySchoolType();
+  GvViewManager::GetInstance().AddWindowReceiver(this);
+  if (!recoveryFolder_.empty()) {
+    recovery_ = std::make_unique<RecoveryFolder>(recoveryFolder_);
+    autoSave_ = std::make_unique<AutoSave>(*document_, *recovery_);
+    autoSave_->Start(timers_, settings_.edit.autoSaveSeconds);
+  }
+  TellUi();
+}
+
+void PlotwiseApp::EnableAutoSave(std::string folder, GkTimerHost* timers) {
+  recoveryFolder_ = std::move(folder);
+  timers_ = timers;
+}
+
+void PlotwiseApp::OnTimer(UINT id) {
+  if (autoSave_ != nullptr && id == AutoSave::kTimerId) autoSave_->OnTimer();
+}
+
+std::string PlotwiseApp::WriteAutoSave() {
+  return autoSave_ != nullptr && autoSave_->Write() ? autoSave_->GetCopy() : std::string();
+}
+
+bool PlotwiseApp::OfferRecovery(RecoveryAnswer answer) {
+  if (recovery_ == nullptr) return false;
+  std::vector<std::string> copies;
+  std::string lines;
+  for (const std::string& copy : recovery_->Orphans()) {
+    std::string recordedPath;
+    if (!GmDocument::ReadRecordedPath(copy, recordedPath)) {
+      RecoveryFolder::SetAside(copy);  // said why; kept for whoever can read it
+      continue;
+    }
+    copies.push_back(copy);
+    lines += "\n" + RecoveryLine(recordedPath, RecoveryFolder::WrittenAt(copy));
+  }
+  if (copies.empty()) return false;
+  if (answer == RecoveryAnswer::kAsk) {
+    switch (Say(std::string(kRecoveryQuestion) + "\n" + lines, MB_YESNODISCARD | MB_ICONQUESTION)) {
+      case IDYES:
+        answer = RecoveryAnswer::kYes;
+        break;
+      case IDDISCARD:
+        answer = Say(std::string(kDiscardQuestion), MB_YESNO | MB_ICONEXCLAMATION) == IDYES ? RecoveryAnswer::kDiscard
+                                                                                           : RecoveryAnswer::kNo;
+        break;
+      default:
+        answer = RecoveryAnswer::kNo;
+        break;
+    }
+  }
+  switch (answer) {
+    case RecoveryAnswer::kYes:
+      RecoverDocument(copies.front());
+      for (std::size_t i = 1; i < copies.size() && ui_ != nullptr; ++i) ui_->StartEditor({"--recover", copies[i]});
+      break;
+    case RecoveryAnswer::kDiscard:
+      for (const std::string& copy : copies) std::remove(copy.c_str());
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool PlotwiseApp::RecoverDocument(const std::string& copy) {
+  if (!CanExit()) return false;
+  const bool recovered = document_->OnRecoverDocument(copy);
+  const bool ours = recovery_ != nullptr && recovery_->Holds(copy);
+  if (!recovered) {
+    if (ours) RecoveryFolder::SetAside(copy);
+  } else if (ours && autoSave_ != nullptr) {
+    // Ours from now on: replaced by the next autosave, removed with the changes.
+    const std::string adopted = recovery_->Adopt(copy, document_->GetPathName());
+    if (!adopted.empty()) autoSave_->Adopt(adopted);
+  }
   ApplySchoolType();
   TellUi();
+  return recovered;
+}
+
+void PlotwiseApp::OnIdle() {
+  if (document_ != nullptr && document_->IsModified() != toldModified_) TellUi();
 }
 
 bool PlotwiseApp::ProcessCommandLine(const std::vector<std::string>& files) {
@@ -50,8 +159,13 @@ bool PlotwiseApp::ProcessCommandLine(const std::vector<std::string>& files) {
 }
 
 void PlotwiseApp::Exit() {
+  if (autoSave_ != nullptr) autoSave_->Stop();  // a normal exit leaves no copy
+  autoSave_.reset();
+  recovery_.reset();
+  if (GvViewManager::HasInstance()) GvViewManager::GetInstance().RemoveWindowReceiver(this);
   settings_.mode.Write(appDirectory_);
   settings_.app.Write(profile_);
+  settings_.edit.Write(profile_);
   settings_.recentFiles.Write(profile_);
   profile_.Flush();
   document_.reset();
@@ -159,6 +273,7 @@ void PlotwiseApp::RememberRecentFile(const std::string& path) {
 }
 
 void PlotwiseApp::TellUi() {
+  toldModified_ = document_->IsModified();
   if (ui_ == nullptr) return;
-  ui_->DocumentChanged(document_->GetTitle());
+  ui_->DocumentChanged(document_->GetTitle() + (toldModified_ ? "*" : ""));
 }

@@ -9,12 +9,20 @@
 
 #include "app/AppCommandTarget.h"
 #include "app/PlotwiseSettings.h"
+#include "support/GkWindowEventReceiver.h"
 
+class AutoSave;
 class GkProfile;
+class GkTimerHost;
 class GmDocument;
 class PlotwiseUi;
+class RecoveryFolder;
 
-class PlotwiseApp : public AppCommandTarget {
+/// What to do with pages editors left behind: ask the user, or the answer
+/// already given.
+enum class RecoveryAnswer { kAsk, kYes, kNo, kDiscard };
+
+class PlotwiseApp : public AppCommandTarget, private GkWindowEventReceiver {
  public:
   /// profile holds the per-user settings; appDirectory is the program's
   /// folder, where "science.int" lives.
@@ -24,6 +32,11 @@ class PlotwiseApp : public AppCommandTarget {
   PlotwiseApp& operator=(const PlotwiseApp&) = delete;
 
   void SetUi(PlotwiseUi* ui) { ui_ = ui; }
+  /// Before Start: unsaved work is kept in folder for recovery, at the
+  /// interval the profile gives, timed by timers (whose expiry the owner
+  /// hands to OnTimer). Without this nothing is autosaved.
+  void EnableAutoSave(std::string folder, GkTimerHost* timers);
+  void OnTimer(UINT id);
 
   /// Starts the managers (the selection tool becomes active), then reads
   /// the mode from "science.int" and the school type and function
@@ -53,6 +66,20 @@ class PlotwiseApp : public AppCommandTarget {
   /// Asks about unsaved changes; true when the program may end.
   bool CanExit();
 
+  /// Offers the pages editors that no longer run left in the recovery
+  /// folder: yes opens the first here and each other in an editor of its
+  /// own (left for the next start without a user interface), no keeps them
+  /// for the next start, discard deletes them (asking first when asking).
+  /// Copies that cannot be read are reported and set aside. False when
+  /// nothing was left.
+  bool OfferRecovery(RecoveryAnswer answer);
+  /// Opens a page left for recovery as the document it was (its file, if
+  /// any, and unsaved changes) after asking about unsaved changes here; a
+  /// copy that cannot be read is reported and set aside.
+  bool RecoverDocument(const std::string& copy);
+  /// The recovery copy of the page written now, or empty (tests, scripts).
+  std::string WriteAutoSave();
+
   // AppCommandTarget
   bool OnAppCommand(UINT id) override;
   bool OnUpdateAppCommand(UINT id, GkCmdUI* cmdUI) override;
@@ -73,6 +100,8 @@ class PlotwiseApp : public AppCommandTarget {
   /// Brings the page to the school type in force (after start and opening).
   void ApplySchoolType();
   void TellUi();
+  /// The window title shows whether there are unsaved changes.
+  void OnIdle() override;
 
   GkProfile& profile_;
   std::string appDirectory_;
@@ -80,4 +109,9 @@ class PlotwiseApp : public AppCommandTarget {
   std::string backgroundPicture_;
   std::unique_ptr<GmDocument> document_;
   PlotwiseUi* ui_ = nullptr;
+  std::string recoveryFolder_;
+  GkTimerHost* timers_ = nullptr;
+  std::unique_ptr<RecoveryFolder> recovery_;
+  std::unique_ptr<AutoSave> autoSave_;
+  bool toldModified_ = false;
 };

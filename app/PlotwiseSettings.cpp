@@ -203,6 +203,25 @@ bool PlotwiseAppModeSettings::Write(const std::string& appDirectory) const {
   return file.WriteString(kSection, kMode, value) && file.Save();
 }
 
+// --- Edit -------------------------------------------------------------------
+
+PlotwiseEditSettings PlotwiseEditSettings::Read(const GkProfile& profile) {
+  PlotwiseEditSettings s;
+  s.undoLevels = std::clamp(profile.GetInt(kSection, kUndoLevels, s.undoLevels), kMinUndoLevels, kMaxUndoLevels);
+  s.undoMemoryMB =
+      std::clamp(profile.GetInt(kSection, kUndoMemoryMB, s.undoMemoryMB), kMinUndoMemoryMB, kMaxUndoMemoryMB);
+  const int seconds = profile.GetInt(kSection, kAutoSaveSeconds, s.autoSaveSeconds);
+  if (seconds >= 0) s.autoSaveSeconds = seconds == 0 ? 0 : std::clamp(seconds, kMinAutoSaveSeconds, kMaxAutoSaveSeconds);
+  return s;
+}
+
+bool PlotwiseEditSettings::Write(GkProfile& profile) const {
+  bool ok = profile.WriteInt(kSection, kUndoLevels, undoLevels);
+  ok = profile.WriteInt(kSection, kUndoMemoryMB, undoMemoryMB) && ok;
+  ok = profile.WriteInt(kSection, kAutoSaveSeconds, autoSaveSeconds) && ok;
+  return ok;
+}
+
 // --- Everything -------------------------------------------------------------
 
 PlotwiseSettings PlotwiseSettings::Read(const GkProfile& profile, const std::string& appDirectory) {
@@ -211,6 +230,7 @@ PlotwiseSettings PlotwiseSettings::Read(const GkProfile& profile, const std::str
   s.bars = PlotwiseBarSettings::Read(profile);
   s.recentFiles = PlotwiseRecentFiles::Read(profile);
   s.app = PlotwiseAppSettings::Read(profile);
+  s.edit = PlotwiseEditSettings::Read(profile);
   s.formula = PlotwiseFormulaSettings::Read(profile);
   s.grid = PlotwiseGridSettings::Read(profile);
   s.shortcuts = PlotwiseShortcutSettings::Read(profile);
@@ -223,6 +243,7 @@ bool PlotwiseSettings::Write(GkProfile& profile, const std::string& appDirectory
   ok = bars.Write(profile) && ok;
   ok = recentFiles.Write(profile) && ok;
   ok = app.Write(profile) && ok;
+  ok = edit.Write(profile) && ok;
   ok = formula.Write(profile) && ok;
   ok = grid.Write(profile) && ok;
   ok = shortcuts.Write(profile) && ok;

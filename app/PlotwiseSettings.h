@@ -112,6 +112,30 @@ struct PlotwiseAppSettings {
   bool operator==(const PlotwiseAppSettings&) const = default;
 };
 
+/// How far the page's history reaches and how often unsaved work is kept
+/// for recovery.
+struct PlotwiseEditSettings {
+  static constexpr const char* kSection = "Edit";
+  static constexpr const char* kUndoLevels = "UndoLevels";
+  static constexpr const char* kUndoMemoryMB = "UndoMemoryMB";
+  static constexpr const char* kAutoSaveSeconds = "AutoSaveSeconds";
+  static constexpr int kMinUndoLevels = 1;
+  static constexpr int kMaxUndoLevels = 1000;
+  static constexpr int kMinUndoMemoryMB = 1;
+  static constexpr int kMaxUndoMemoryMB = 1024;
+  /// 0 turns autosaving off; other intervals are kept within these.
+  static constexpr int kMinAutoSaveSeconds = 10;
+  static constexpr int kMaxAutoSaveSeconds = 24 * 60 * 60;
+
+  int undoLevels = 100;
+  int undoMemoryMB = 64;
+  int autoSaveSeconds = 120;  // a negative value is no choice to turn it off: the default
+
+  static PlotwiseEditSettings Read(const GkProfile& profile);
+  bool Write(GkProfile& profile) const;
+  bool operator==(const PlotwiseEditSettings&) const = default;
+};
+
 /// The formula editing tool's settings (section "Settings").
 struct PlotwiseFormulaSettings {
   static constexpr const char* kSection = "Settings";
@@ -213,6 +237,7 @@ struct PlotwiseSettings {
   PlotwiseBarSettings bars;
   PlotwiseRecentFiles recentFiles;
   PlotwiseAppSettings app;
+  PlotwiseEditSettings edit;
   PlotwiseFormulaSettings formula;
   PlotwiseGridSettings grid;
   PlotwiseShortcutSettings shortcuts;

@@ -1,7 +1,7 @@
 #pragma once
 // What the application asks of its user interface: file choices, the about
-// box, ending the program, and showing the document's name and the recent
-// files. The window provides it; scripted runs have none.
+// box, ending the program, showing the document's name and the recent
+// files, and other editor windows. The window provides it; scripted runs have none.
 
 #include <string>
 #include <vector>
@@ -19,4 +19,7 @@ class PlotwiseUi {
   virtual void DocumentChanged(const std::string& title) = 0;
   /// The recent files, most recent first (UTF-8 paths).
   virtual void RecentFilesChanged(const std::vector<std::string>& files) = 0;
+  /// Starts another editor with these arguments (a window of its own);
+  /// false when it could not be started.
+  virtual bool StartEditor(const std::vector<std::string>& arguments) = 0;
 };

@@ -7,7 +7,9 @@
 #include "formula/qt/CEQtFontMetrics.h"
 #include "platform/GkFileRead.h"
 #include "platform/GkMessage.h"
+#include "platform/qt/GkQtPaths.h"
 #include "platform/qt/GkQtProfile.h"
+#include "platform/qt/GkQtTimerHost.h"
 #include "resources/PlotwiseStrings.h"
 
 int RunScriptFile(const std::string& path, const ScriptWindowMaker& makeWindow) {
@@ -25,6 +27,9 @@ int RunScriptFile(const std::string& path, const ScriptWindowMaker& makeWindow) 
   CEQtFontMetrics fontMetrics;
   const CEFontMetricsInstallation installed(fontMetrics);
   PlotwiseApp app(profile, ProgramDirectory());
+  // Unsaved work is kept for recovery as in the editor (during "wait").
+  GkQtTimerHost timers([&app](UINT id) { app.OnTimer(id); });
+  app.EnableAutoSave(GkAppLocalDataFolder() + "/autosave", &timers);
   int code = 0;
   {
     // Made before the managers start, gone before they stop, as in the editor.

@@ -118,6 +118,15 @@ std::string ScriptRunner::RunLine(const std::string& line) {
                                                                                     : "cannot write " + argument;
   }
   if (verb == "clipboard") return ClipboardLine(argument);
+  if (verb == "recover") {
+    // A script never asks: the answer is written in the line.
+    static const std::pair<const char*, RecoveryAnswer> kAnswers[] = {
+        {"yes", RecoveryAnswer::kYes}, {"no", RecoveryAnswer::kNo}, {"discard", RecoveryAnswer::kDiscard}};
+    for (const auto& [word, answer] : kAnswers) {
+      if (argument == word) return app_.OfferRecovery(answer) ? std::string() : "nothing to recover";
+    }
+    return "recover needs yes, no or discard";
+  }
   ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
   if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;
   return "unknown command \"" + verb + "\"";

@@ -79,6 +79,11 @@ void GcDrawController::UpdateCursor(int /*x*/, int /*y*/) {
 
 void GcDrawController::OnSetCursor(const GkPoint* /*pagePoint*/, GkSurface* /*surface*/) { UpdateCursor(0, 0); }
 
+// Like Undo, only between figures.
+bool GcDrawController::CanRedo() { return GetCurrentStep() <= 1 && Model().GetDatabase().CanRedo(); }
+bool GcDrawController::Redo() {
+  Model().GetDatabase().Redo();
+  return true;
 void GcDrawController::OnDrawFeedback(GkSurface* surface) {
   if (feedbackShown_ && surface != nullptr) DrawFeedbackOn(*surface);
 }

@@ -70,6 +70,8 @@ class GcDrawController : public GcGeneralController,
   /// figure half drawn, when the page has something to undo.
   bool CanUndo() override;
   bool Undo() override;
+  bool CanRedo() override;
+  bool Redo() override;
 
   // The settings the tool offers (Tool); each is kept whether offered or not.
   bool CanFixStart() override { return tool_.offersFixStart; }

@@ -22,6 +22,7 @@ class GcEditOperation {
   virtual bool CanCut() = 0;
   virtual bool CanPaste() = 0;
   virtual bool CanUndo() = 0;
+  virtual bool CanRedo() = 0;
   virtual bool CanDelete() = 0;
   virtual bool CanOpen() = 0;
   virtual bool CanCopyToFile() = 0;
@@ -36,6 +37,8 @@ class GcEditOperation {
   /// Takes over new objects read from the clipboard.
   virtual bool PasteObjects(GcObjectList& list) = 0;
   virtual bool Undo() = 0;
+  /// Puts back what the last Undo took away.
+  virtual bool Redo() = 0;
   virtual bool DeleteSelection() = 0;
   virtual bool OpenSelection() = 0;
   /// Appends the objects to write to a parts file (not owned).

@@ -31,6 +31,7 @@ struct EditCommand {
 
 constexpr EditCommand kEditCommands[] = {
     {kCmdUndo, &GcEditOperation::CanUndo, &GcEditOperation::Undo},
+    {kCmdRedo, &GcEditOperation::CanRedo, &GcEditOperation::Redo},
     {kCmdCut, &GcEditOperation::CanCut, nullptr},
     {kCmdCopy, &GcEditOperation::CanCopy, nullptr},
     {kCmdPaste, &GcEditOperation::CanPaste, nullptr},

@@ -55,6 +55,7 @@ class GcGeneralController : public GcController, public GcEditOperation, public 
   bool CanCut() override;
   bool CanPaste() override;
   bool CanUndo() override { return false; }
+  bool CanRedo() override { return false; }
   bool CanDelete() override { return false; }
   bool CanOpen() override { return false; }
   bool CanCopyToFile() override;
@@ -67,6 +68,7 @@ class GcGeneralController : public GcController, public GcEditOperation, public 
   /// Has nowhere to put the objects: discards them.
   bool PasteObjects(GcObjectList& list) override;
   bool Undo() override { return true; }
+  bool Redo() override { return true; }
   bool DeleteSelection() override { return true; }
   bool OpenSelection() override { return true; }
   /// Appends the selected objects.

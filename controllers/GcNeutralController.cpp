@@ -298,6 +298,8 @@ void GcNeutralController::Nudge(UINT code) {
 
 bool GcNeutralController::CanUndo() { return Page().CanUndo(); }
 
+bool GcNeutralController::CanRedo() { return Page().CanRedo(); }
+
 bool GcNeutralController::CanSelectAll() { return !Page().GetObjects().empty(); }
 
 bool GcNeutralController::CanChangeMode() {
@@ -340,6 +342,12 @@ bool GcNeutralController::PasteObjects(GcObjectList& list) {
 bool GcNeutralController::Undo() {
   Selection().Clear();
   Page().Undo();
+  return true;
+}
+
+bool GcNeutralController::Redo() {
+  Selection().Clear();
+  Page().Redo();
   return true;
 }
 

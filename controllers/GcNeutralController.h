@@ -89,6 +89,7 @@ class GcNeutralController : public GcGeneralController,
   bool CanCopy() override { return HasSelection(); }
   bool CanCut() override { return HasSelection(); }
   bool CanUndo() override;
+  bool CanRedo() override;
   bool CanDelete() override { return HasSelection(); }
   bool CanOpen() override { return HasSelection(); }
   bool CanCopyToFile() override { return HasSelection(); }
@@ -100,6 +101,7 @@ class GcNeutralController : public GcGeneralController,
   /// list with anything but page objects is discarded whole.
   bool PasteObjects(GcObjectList& list) override;
   bool Undo() override;
+  bool Redo() override;
   /// Takes the selected objects off the page in one undo step.
   bool DeleteSelection() override;
   bool OpenSelection() override;

@@ -1,5 +1,6 @@
 #include "document/GmDocument.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -141,7 +142,7 @@ void GmDocument::OnNewDocument() {
 
 void GmDocument::OnCloseDocument() { OnNewDocument(); }
 
-bool GmDocument::OnOpenDocument(const std::string& path) {
+bool GmDocument::ReadStorage(const std::string& path, GkStorageEntry& file) {
   if (!HasDocumentExtension(path)) {
     Say(kWrongFormat);
     return false;
@@ -157,12 +158,15 @@ bool GmDocument::OnOpenDocument(const std::string& path) {
       Say("ファイルを開くことができませんでした。\n" + GkCp932::ToUtf8(path));
       return false;
   }
-  GkStorageEntry file;
   const std::string problem = StorageProblem(GkCompoundFile::Read(bytes.Data(), bytes.Size(), file));
   if (!problem.empty()) {
     Say(problem);
     return false;
   }
+  return true;
+}
+
+bool GmDocument::ReadContents(GkStorageEntry& file) {
   GkStorageEntry* contents = file.Find(kContentsStream);
   if (contents == nullptr || contents->isStorage) {
     Say(kWrongFormat);
@@ -198,28 +202,41 @@ bool GmDocument::OnOpenDocument(const std::string& path) {
   }
   GcControllerManager::GetInstance().ResetForDocument();
   RefreshPage();
+  return true;
+}
+
+bool GmDocument::OnOpenDocument(const std::string& path) {
+  GkStorageEntry file;
+  if (!ReadStorage(path, file) || !ReadContents(file)) return false;
   path_ = path;
   modified_ = false;
   return true;
 }
 
-bool GmDocument::OnSaveDocument(const std::string& path) {
+bool GmDocument::BuildStorage(GkStorageEntry& file) {
   GkMemoryStream stream;
   try {
     GkArchive ar(stream, GkArchive::kStoring);
     Serialize(ar);
   } catch (const GkArchiveException&) {
-    Say("ファイルを保存できませんでした。元のファイルはそのまま残っています。");
     return false;
   }
-  GkStorageEntry file;
   file.isStorage = true;
-  file.children.push_back({kContentsStream, false, stream.Bytes(), {}});
+  file.children.push_back({kContentsStream, false, stream.TakeBytes(), {}});
   for (const auto& item : items_) {
     if (item->GetStorage().name.empty()) continue;  // the file had none for it
     GkStorageEntry storage = item->GetStorage();
     storage.name = item->GetStorageName();
     file.children.push_back(std::move(storage));
+  }
+  return true;
+}
+
+bool GmDocument::OnSaveDocument(const std::string& path) {
+  GkStorageEntry file;
+  if (!BuildStorage(file)) {
+    Say("ファイルを保存できませんでした。元のファイルはそのまま残っています。");
+    return false;
   }
   const std::string problem = SaveProblem(GkCompoundFile::Write(path, file), path);
   if (!problem.empty()) {
@@ -229,6 +246,39 @@ bool GmDocument::OnSaveDocument(const std::string& path) {
   RefreshPage();
   path_ = path;
   modified_ = false;
+  return true;
+}
+
+GkReplaceResult GmDocument::WriteRecoveryCopy(const std::string& path) {
+  GkStorageEntry file;
+  if (!BuildStorage(file)) return GkReplaceResult::kFailed;
+  file.children.push_back({kRecoveryStream, false, std::vector<std::uint8_t>(path_.begin(), path_.end()), {}});
+  return GkCompoundFile::Write(path, file);
+}
+
+bool GmDocument::RecordedPathIn(const GkStorageEntry& file, std::string& recordedPath) {
+  const GkStorageEntry* recorded = file.Find(kRecoveryStream);
+  const bool plausible = recorded != nullptr && !recorded->isStorage && recorded->data.size() <= kMaxRecordedPath &&
+                         std::find(recorded->data.begin(), recorded->data.end(), 0) == recorded->data.end();
+  if (!plausible) {
+    Say(kWrongFormat);
+    return false;
+  }
+  recordedPath.assign(recorded->data.begin(), recorded->data.end());
+  return true;
+}
+
+bool GmDocument::ReadRecordedPath(const std::string& copyPath, std::string& recordedPath) {
+  GkStorageEntry file;
+  return ReadStorage(copyPath, file) && RecordedPathIn(file, recordedPath);
+}
+
+bool GmDocument::OnRecoverDocument(const std::string& copyPath) {
+  GkStorageEntry file;
+  std::string recordedPath;
+  if (!ReadStorage(copyPath, file) || !RecordedPathIn(file, recordedPath) || !ReadContents(file)) return false;
+  path_ = recordedPath;
+  modified_ = true;
   return true;
 }
 

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "model/GmModelEventReceiver.h"
+#include "platform/GkFileReplace.h"
 
 class GkArchive;
 class GmClientItem;
+struct GkStorageEntry;
 
 class GmDocument : public GmModelEventReceiver {
  public:
@@ -28,6 +30,10 @@ class GmDocument : public GmModelEventReceiver {
   static constexpr const char* kContentsStream = "Contents";
   /// Larger files are refused rather than read into memory.
   static constexpr std::size_t kMaxFileSize = std::size_t{1} << 30;
+  /// The stream of a recovery copy that names the document's own file.
+  static constexpr const char* kRecoveryStream = "PlotwiseRecovery";
+  /// A longer recorded path is no path the program wrote.
+  static constexpr std::size_t kMaxRecordedPath = 4096;
 
   GmDocument();
   ~GmDocument() override;
@@ -44,6 +50,18 @@ class GmDocument : public GmModelEventReceiver {
   bool OnSaveDocument(const std::string& path);
   /// Empties the page and forgets the file.
   void OnCloseDocument();
+
+  /// Writes a recovery copy of the page to path: the document as saving
+  /// writes it, with the path of its own file beside it. Says nothing and
+  /// changes nothing: neither the document's file nor its modified state.
+  GkReplaceResult WriteRecoveryCopy(const std::string& path);
+  /// Reads the file path of the document a recovery copy was written for
+  /// (empty: the document had none); on failure says why, as opening does.
+  static bool ReadRecordedPath(const std::string& copyPath, std::string& recordedPath);
+  /// Opens a recovery copy as the document it was written for: its file
+  /// (if any) and unsaved changes, so the user decides where to save. On
+  /// failure says why and leaves the page and the document as they were.
+  bool OnRecoverDocument(const std::string& copyPath);
 
   /// Asks whether to save unsaved changes (yes / no / cancel) and saves
   /// when told to; choosePath is asked for a file name when the document
@@ -84,6 +102,16 @@ class GmDocument : public GmModelEventReceiver {
   void OnObjectChanged(GmObject* object) override;
 
  private:
+  /// Reads a document file's storages; on failure says why.
+  static bool ReadStorage(const std::string& path, GkStorageEntry& file);
+  /// Reads the document from a file's storages into the page; on failure
+  /// says why and changes nothing.
+  bool ReadContents(GkStorageEntry& file);
+  /// The file saving writes: "Contents" and the embedded items' storages;
+  /// false when the page cannot be written.
+  bool BuildStorage(GkStorageEntry& file);
+  /// The path a recovery copy's storages record; on failure says why.
+  static bool RecordedPathIn(const GkStorageEntry& file, std::string& recordedPath);
   void ContentChanged(GmObject* object);
   /// After reading or writing: every object brought up to date, nothing selected.
   void RefreshPage();

@@ -26,27 +26,6 @@ bool Overlaps(const GkRect& a, const GkRect& b) {
   return overlap.IntersectRect(a, b);
 }
 
-/// Writes group into buffer (emptied first, its memory kept) and reads it
-/// back into copy (empty); throws on failure.
-void CopyThroughArchive(GmGroup& group, GkMemoryStream& buffer, GmGroup& copy) {
-  buffer.Clear();
-  {
-    GkArchive out(buffer, GkArchive::kStoring);
-    group.Serialize(out);
-  }
-  buffer.Rewind();
-  GkArchive in(buffer, GkArchive::kLoading);
-  copy.Serialize(in);
-}
-
-/// Deletes the object with everything it holds, now: for objects nobody
-/// else ever saw (a snapshot's), which need not wait for idle time.
-void DeleteNow(GmObject* object) {
-  object->ReleaseResources();
-  if (const GmGroup* group = GmGroup::Of(object)) DeleteTree(*group);
-  delete object;
-}
-
 }  // namespace
 
 GmObjectDatabase::GmObjectDatabase() { root_.SetTreeWatcher(this); }
@@ -54,7 +33,6 @@ GmObjectDatabase::GmObjectDatabase() { root_.SetTreeWatcher(this); }
 GmObjectDatabase::~GmObjectDatabase() {
   // The factory may already be gone: delete what is left directly.
   DeleteTree(root_);
-  DeleteTree(snapshot_);
   DeleteTree(copyBuffer_);
 }
 
@@ -176,45 +154,36 @@ void GmObjectDatabase::OnLeft(GmObject* object) {
 }
 
 void GmObjectDatabase::Clear() {
-  DropSnapshot();
+  history_.Clear();
   root_.RemoveAll();
   copyBuffer_.RemoveAll();
-  undoAvailable_ = false;
-  hasSnapshot_ = false;
 }
 
-void GmObjectDatabase::DropSnapshot() {
-  const std::vector<GmObject*> old = snapshot_.GetMembers();
-  snapshot_.DetachAll();
-  for (GmObject* object : old) DeleteNow(object);
-}
-
-void GmObjectDatabase::TakeSnapshot() {
-  GmGroup copy;
+std::optional<GmUndoHistory::Page> GmObjectDatabase::WritePage() {
+  GkMemoryStream stream;
+  // Pages change little between steps: the last size spares the growing.
+  stream.Reserve(pageSize_ + pageSize_ / 16);
   try {
-    CopyThroughArchive(root_, snapshotBytes_, copy);
+    GkArchive out(stream, GkArchive::kStoring);
+    root_.Serialize(out);
   } catch (const GkArchiveException&) {
-    // Half a page is no state to go back to; neither is an older snapshot.
-    DropSnapshot();
-    undoAvailable_ = false;
-    hasSnapshot_ = false;
-    return;
+    return std::nullopt;
   }
-  DropSnapshot();
-  snapshot_.TakeOver(copy);
-  snapshot_.RecalcBounds();
-  undoAvailable_ = true;
-  hasSnapshot_ = true;
+  pageSize_ = stream.Bytes().size();
+  return stream.TakeBytes();
 }
 
-void GmObjectDatabase::Undo() {
-  if (!hasSnapshot_) return;
+bool GmObjectDatabase::RestorePage(GmUndoHistory::Page page) {
   GmGroup restored;
   try {
-    CopyThroughArchive(snapshot_, snapshotBytes_, restored);
+    GkMemoryStream stream(std::move(page));
+    GkArchive in(stream, GkArchive::kLoading);
+    restored.Serialize(in);
   } catch (const GkArchiveException&) {
-    return;  // the page stays as it is
+    return false;
   }
+  restored.RecalcBounds();
+  const GkRect restoredBounds = restored.GetBounds();
   root_.RecalcBounds();
   const GkRect replacedBounds = root_.GetBounds();
   root_.TakeOver(restored);
@@ -223,8 +192,25 @@ void GmObjectDatabase::Undo() {
     const ChangeBatch batch(*this);
     for (GmObject* object : root_.GetMembers()) object->Update();
   }
-  undoAvailable_ = false;
-  receivers_.Broadcast(&GmModelEventReceiver::OnPageRestored, snapshot_.GetBounds(), replacedBounds);
+  receivers_.Broadcast(&GmModelEventReceiver::OnPageRestored, restoredBounds, replacedBounds);
+  return true;
+}
+
+void GmObjectDatabase::TakeSnapshot() {
+  std::optional<GmUndoHistory::Page> page = WritePage();
+  if (page) history_.Record(std::move(*page));
+}
+
+void GmObjectDatabase::Undo() {
+  std::optional<GmUndoHistory::Page> current = WritePage();
+  if (!current) return;
+  if (std::optional<GmUndoHistory::Page> step = history_.Undo(std::move(*current))) RestorePage(std::move(*step));
+}
+
+void GmObjectDatabase::Redo() {
+  std::optional<GmUndoHistory::Page> current = WritePage();
+  if (!current) return;
+  if (std::optional<GmUndoHistory::Page> step = history_.Redo(std::move(*current))) RestorePage(std::move(*step));
 }
 
 GmObject* GmObjectDatabase::HitTestObject(int x, int y) const {
@@ -278,11 +264,7 @@ void GmObjectDatabase::SetSchoolType(int /*type*/) {
 
 void GmObjectDatabase::Serialize(GkArchive& ar) {
   SerializeObject(root_, ar);
-  if (ar.IsLoading()) {
-    DropSnapshot();
-    undoAvailable_ = false;
-    hasSnapshot_ = false;
-  }
+  if (ar.IsLoading()) history_.Clear();
 }
 
 void GmObjectDatabase::SerializeObject(GmGroup& group, GkArchive& ar) {

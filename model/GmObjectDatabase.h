@@ -1,15 +1,17 @@
 #pragma once
 // The page: its objects in stacking order (first at the bottom), the copy
-// buffer, the single-step undo snapshot and the model listeners. It is the
+// buffer, the undo history and the model listeners. It is the
 // only place where objects enter or leave the page, and it tells the
 // listeners about each change.
 
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "model/GmCopy.h"
 #include "model/GmGroup.h"
 #include "model/GmRenderMode.h"
+#include "model/GmUndoHistory.h"
 #include "platform/GkArchive.h"
 #include "platform/GkGeometry.h"
 #include "support/GkEventReceiverList.h"
@@ -78,17 +80,29 @@ class GmObjectDatabase : private GmTreeWatcher {
    private:
     GmObjectDatabase& database_;
   };
-  /// Discards everything, the snapshot and the copy buffer; no notifications.
+  /// Discards everything, the undo history and the copy buffer; no
+  /// notifications.
   void Clear();
 
-  // Single-step undo.
-  /// Remembers the page as it is now, for Undo.
+  // Undo and redo.
+  /// Remembers the page as it is now, for Undo, and forgets what was
+  /// undone.
   void TakeSnapshot();
-  /// Puts the page back as it was at the last snapshot (again, if asked
-  /// twice). Nothing happens when no snapshot was taken since the page was
-  /// cleared or read. No notifications: callers reset what keeps pointers.
+  /// Puts the page back as it was at the last snapshot that differs from
+  /// it, keeping the page it replaces for Redo; with no such snapshot left,
+  /// the page the last Undo restored is put back again. Nothing happens
+  /// when no snapshot was taken since the page was cleared or read.
+  /// Listeners hear OnPageRestored, not each object: they drop what they
+  /// kept of the page.
   void Undo();
-  bool CanUndo() const { return undoAvailable_; }
+  bool CanUndo() const { return history_.CanUndo(); }
+  /// Puts back the page the last Undo replaced, as Undo does.
+  void Redo();
+  bool CanRedo() const { return history_.CanRedo(); }
+  /// How many steps (1 … 1000) and how many bytes the history keeps; the
+  /// oldest steps go first.
+  void SetUndoLimits(int levels, std::size_t memory) { history_.SetLimits(levels, memory); }
+  const GmUndoHistory& GetUndoHistory() const { return history_; }
 
   // Hit tests, from the top down.
   /// The object under the point; paint fills only when nothing else is near.
@@ -128,8 +142,12 @@ class GmObjectDatabase : private GmTreeWatcher {
  private:
   /// Refills the paint fills whose area the change of object touched.
   void RefreshPaintFills(GmObject* object);
-  /// Deletes the snapshot's objects at once: nobody else ever saw them.
-  void DropSnapshot();
+  /// The page as the bytes a snapshot keeps; empty when it cannot be
+  /// written.
+  std::optional<GmUndoHistory::Page> WritePage();
+  /// Makes the page the one page holds; false, with the page left as it
+  /// was, when it cannot be read.
+  bool RestorePage(GmUndoHistory::Page page);
   /// Refills every paint fill that overlaps one of the areas.
   void RefillAround(const std::vector<GkRect>& areas);
 
@@ -139,10 +157,8 @@ class GmObjectDatabase : private GmTreeWatcher {
 
   GmGroup root_;
   GmCopy copyBuffer_;
-  GmGroup snapshot_;
-  GkMemoryStream snapshotBytes_;  // the page written for the snapshot and Undo, its memory reused
-  bool undoAvailable_ = false;
-  bool hasSnapshot_ = false;  // a snapshot exists since the page was last cleared or read
+  GmUndoHistory history_;
+  std::size_t pageSize_ = 0;  // the bytes the page was last written as, reserved for the next time
   GkEventReceiverList<GmModelEventReceiver> receivers_;
   GmRenderMode drawMode_ = kRenderScreen;
   bool exporting_ = false;

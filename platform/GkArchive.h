@@ -69,6 +69,15 @@ class GkMemoryStream final : public GkStream {
     bytes_.clear();
     position_ = 0;
   }
+  /// Makes room for size bytes at once, so writing them grows nothing.
+  void Reserve(std::size_t size) { bytes_.reserve(size); }
+  /// Hands the bytes over and leaves the stream empty.
+  std::vector<std::uint8_t> TakeBytes() {
+    position_ = 0;
+    std::vector<std::uint8_t> taken;
+    taken.swap(bytes_);
+    return taken;
+  }
 
  private:
   std::vector<std::uint8_t> bytes_;

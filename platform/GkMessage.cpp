@@ -42,6 +42,7 @@ int GkSafeAnswer(UINT style) {
     case MB_YESNOCANCEL:
       return IDCANCEL;
     case MB_YESNO:
+    case MB_YESNODISCARD:
       return IDNO;
     default:
       return IDOK;

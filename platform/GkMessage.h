@@ -14,6 +14,7 @@ enum GkMessageStyle : UINT {
   MB_OKCANCEL = 0x01,
   MB_YESNOCANCEL = 0x03,
   MB_YESNO = 0x04,
+  MB_YESNODISCARD = 0x07,  // "はい", "いいえ" and "破棄"
   MB_ICONSTOP = 0x10,
   MB_ICONQUESTION = 0x20,
   MB_ICONEXCLAMATION = 0x30,
@@ -23,7 +24,7 @@ constexpr UINT MB_TYPEMASK = 0x0F;
 constexpr UINT MB_ICONMASK = 0xF0;
 
 /// The button the user chose.
-enum GkMessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+enum GkMessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7, IDDISCARD = 20 };
 
 /// The caption of every message box (UTF-8).
 inline constexpr std::string_view kGkProductCaption = "Zelvo 図形ノート";

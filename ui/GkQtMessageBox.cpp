@@ -1,5 +1,6 @@
 #include "ui/GkQtMessageBox.h"
 
+#include <QPushButton>
 #include <QMessageBox>
 #include <QString>
 
@@ -29,6 +30,7 @@ QMessageBox::StandardButtons ButtonsOf(UINT style) {
     case MB_YESNOCANCEL:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MB_YESNO:
+    case MB_YESNODISCARD:  // the third button has a text of its own
       return QMessageBox::Yes | QMessageBox::No;
     default:
       return QMessageBox::Ok;
@@ -56,5 +58,12 @@ int GkQtMessageBox::Show(std::string_view cp932Text, UINT style) {
   const QString caption = QString::fromUtf8(kGkProductCaption.data(), static_cast<qsizetype>(kGkProductCaption.size()));
   const QString text = QString::fromStdString(GkCp932::ToUtf8(cp932Text));
   QMessageBox box(IconOf(style), caption, text, ButtonsOf(style), owner_);
-  return AnswerOf(box.exec(), style);
+  QAbstractButton* discard = nullptr;
+  if ((style & MB_TYPEMASK) == MB_YESNODISCARD) {
+    discard = box.addButton(QStringLiteral("破棄"), QMessageBox::DestructiveRole);
+    box.setEscapeButton(QMessageBox::No);
+  }
+  const int button = box.exec();
+  if (discard != nullptr && box.clickedButton() == discard) return IDDISCARD;
+  return AnswerOf(button, style);
 }

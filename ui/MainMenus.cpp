@@ -40,6 +40,7 @@ constexpr MenuEntry kMainMenu[] = {
 
     Popup("編集(&E)"),
     Item(kCmdUndo, "元に戻す(&U)\tCtrl+Z"),
+    Item(kCmdRedo, "やり直し(&R)\tCtrl+Y"),
     Separator(),
     Item(kCmdCut, "切り取り(&T)\tCtrl+X"),
     Item(kCmdCopy, "ｺﾋﾟｰ(&C)\tCtrl+C"),
@@ -166,6 +167,7 @@ constexpr MenuEntry kMainMenu[] = {
 constexpr MenuEntry kContextMenu[] = {
     Popup("右ｸﾘｯｸﾒﾆｭｰ"),
     Item(kCmdUndo),
+    Item(kCmdRedo),
     Separator(),
     Item(kCmdCut), Item(kCmdCopy), Item(kCmdPaste), Item(kCmdPasteSpecial),
     Item(kCmdDelete),
@@ -182,7 +184,8 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+C", kCmdCopy},       {"Ctrl+Ins", kCmdCopy},   {"Shift+Del", kCmdCut},
     {"Ctrl+X", kCmdCut},        {"Del", kCmdDelete},      {"Ctrl+V", kCmdPaste},
     {"Shift+Ins", kCmdPaste},   {"Ctrl+A", kCmdSelectAll}, {"Alt+Backspace", kCmdUndo},
-    {"Ctrl+Z", kCmdUndo},       {"Ctrl+N", kCmdFileNew},      {"Ctrl+O", kCmdFileOpen},
+    {"Ctrl+Z", kCmdUndo},       {"Ctrl+Y", kCmdRedo},         {"Ctrl+Shift+Z", kCmdRedo},
+    {"Ctrl+N", kCmdFileNew},    {"Ctrl+O", kCmdFileOpen},
     {"Ctrl+P", kCmdFilePrint},
     {"F6", kCmdNextPane},                  {"Shift+F6", kCmdPreviousPane},
 };

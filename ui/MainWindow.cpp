@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
@@ -570,4 +571,11 @@ void MainWindow::ShowAbout() {
 void MainWindow::Quit() {
   quitting_ = true;
   close();
+}
+
+bool MainWindow::StartEditor(const std::vector<std::string>& arguments) {
+  if (scripted_) return false;
+  QStringList list;
+  for (const std::string& argument : arguments) list.push_back(QString::fromStdString(argument));
+  return QProcess::startDetached(QCoreApplication::applicationFilePath(), list);
 }

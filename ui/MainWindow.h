@@ -106,6 +106,7 @@ class MainWindow final : public QMainWindow,
   void Quit() override;
   void DocumentChanged(const std::string& title) override { UpdateTitle(title); }
   void RecentFilesChanged(const std::vector<std::string>& files) override { SetRecentFiles(files); }
+  bool StartEditor(const std::vector<std::string>& arguments) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

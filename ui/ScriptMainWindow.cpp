@@ -1,5 +1,6 @@
 #include "ui/ScriptMainWindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include "platform/qt/GkQtKeys.h"
 #include "ui/GvPageWidget.h"
 #include "ui/MainWindow.h"
+#include "views/GvViewManager.h"
 
 namespace {
 
@@ -187,7 +189,12 @@ void ScriptMainWindow::Wait(int milliseconds) {
   const QMetaObject::Connection taken = QObject::connect(clipboard, &QClipboard::dataChanged, &loop, [&] {
     if (owned && !clipboard->ownsClipboard()) loop.quit();
   });
+  // The program runs as the editor does: idle time whenever nothing is left to do.
+  const QMetaObject::Connection idle = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+      [] { GvViewManager::GetInstance().Idle(); });
   loop.exec();
+  QObject::disconnect(idle);
   QObject::disconnect(taken);
   Settle();
 }

@@ -17,7 +17,9 @@
 #include "platform/GkMessage.h"
 #include "platform/qt/GkQtClipboard.h"
 #include "platform/qt/GkQtKeyState.h"
+#include "platform/qt/GkQtPaths.h"
 #include "platform/qt/GkQtProfile.h"
+#include "platform/qt/GkQtTimerHost.h"
 #include "resources/PlotwiseStrings.h"
 #include "views/GvViewManager.h"
 
@@ -70,6 +72,8 @@ int RunEditor(int argc, char** argv) {
   CEQtFontMetrics fontMetrics;
   const CEFontMetricsInstallation installed(fontMetrics);
   PlotwiseApp app(profile, ProgramDirectory());
+  GkQtTimerHost timers([&app](UINT id) { app.OnTimer(id); });
+  app.EnableAutoSave(GkAppLocalDataFolder() + "/autosave", &timers);
   int result = 0;
   {
     MainWindow window(app, profile);
@@ -89,6 +93,12 @@ int RunEditor(int argc, char** argv) {
             if (QThread::currentThread()->loopLevel() <= 1) GvViewManager::GetInstance().Idle();
           });
       window.show();
+      // Work a crashed editor left behind is offered once, at start.
+      if (request.recoverPath.empty()) {
+        app.OfferRecovery(RecoveryAnswer::kAsk);
+      } else {
+        app.RecoverDocument(request.recoverPath);
+      }
       result = QApplication::exec();
       QObject::disconnect(idle);
     }

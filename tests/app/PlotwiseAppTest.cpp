@@ -29,9 +29,14 @@ class FakeUi : public PlotwiseUi {
   void Quit() override { quit = true; }
   void DocumentChanged(const std::string& t) override { title = t; }
   void RecentFilesChanged(const std::vector<std::string>& files) override { recent = files; }
+  bool StartEditor(const std::vector<std::string>& arguments) override {
+    started.push_back(arguments);
+    return true;
+  }
 
   std::string openPath, savePath, title;
   std::vector<std::string> recent;
+  std::vector<std::vector<std::string>> started;
   int abouts = 0;
   bool quit = false;
 };

@@ -55,6 +55,7 @@ PlotwiseSettings Changed() {
   s.bars.state = {0x00, 0xFF, 0x10, 0x00};
   s.recentFiles.files = {"/home/u/三角形.qgd", "/tmp/café.qgd"};
   s.app = {1, 2, PlotwiseAppSettings::kJuniorHighSchool};
+  s.edit = {500, 256, 30};
   s.formula = {1, 150, 1, 1, 1, 0};
   s.grid = {true, 2, 25};
   s.shortcuts.buttons = {{32775, 201}, {32779, 202}, {32775, 201}};
@@ -114,6 +115,9 @@ TEST_F(PlotwiseSettingsTest, StoredValuesAreBroughtIntoRange) {
   auto gridShown = [](const GkProfile& p) { return int{PlotwiseGridSettings::Read(p).isShow}; };
   auto shortcutCount = [](const GkProfile& p) { return static_cast<int>(PlotwiseShortcutSettings::Read(p).buttons.size()); };
   auto windowRight = [](const GkProfile& p) { return PlotwiseWindowSettings::Read(p).right; };
+  auto undoLevels = [](const GkProfile& p) { return PlotwiseEditSettings::Read(p).undoLevels; };
+  auto undoMemory = [](const GkProfile& p) { return PlotwiseEditSettings::Read(p).undoMemoryMB; };
+  auto autoSave = [](const GkProfile& p) { return PlotwiseEditSettings::Read(p).autoSaveSeconds; };
   auto barWidth = [](const GkProfile& p) { return PlotwiseSizingBarSettings::Read(p, {77, 0, 0, 0, 0, 0}).sizeHorzCX; };
   const std::vector<Case> cases = {
       {"Settings", "SchoolType", "1", schoolType, 3},   {"Settings", "SchoolType", "5", schoolType, 3},
@@ -128,6 +132,11 @@ TEST_F(PlotwiseSettingsTest, StoredValuesAreBroughtIntoRange) {
       {"Window", "Right", "2000000000", windowRight, 32767},
       {"PlotwiseBars-SCBar-144", "sizeHorzCX", "-1", barWidth, 0},
       {"PlotwiseBars-SCBar-144", "sizeHorzCY", "5", barWidth, 77},  // not stored: the current size
+      {"Edit", "UndoLevels", "0", undoLevels, 1},       {"Edit", "UndoLevels", "1001", undoLevels, 1000},
+      {"Edit", "UndoLevels", "1", undoLevels, 1},       {"Edit", "UndoLevels", "many", undoLevels, 100},
+      {"Edit", "UndoMemoryMB", "0", undoMemory, 1},     {"Edit", "UndoMemoryMB", "99999", undoMemory, 1024},
+      {"Edit", "AutoSaveSeconds", "0", autoSave, 0},    {"Edit", "AutoSaveSeconds", "3", autoSave, 10},
+      {"Edit", "AutoSaveSeconds", "-1", autoSave, 120}, {"Edit", "AutoSaveSeconds", "2147483647", autoSave, 86400},
   };
   for (const Case& c : cases) {
     GkMemoryProfile profile;

@@ -213,6 +213,12 @@ TEST_F(NeutralTest, DraggingOneSelectedFigureMovesAllOfThemInOneUndoStep) {
   ASSERT_TRUE(Command(kCmdUndo));
   EXPECT_EQ(Lines(), (std::vector<std::string>{"1000,1000-3000,1000", "1000,3000-3000,3000"}));
   EXPECT_TRUE(Selected().empty());
+  // Redo brings the move back and, as Undo, leaves nothing selected.
+  Command(kCmdSelectAll);
+  ASSERT_TRUE(Command(kCmdRedo));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"2000,1500-4000,1500", "2000,3500-4000,3500"}));
+  EXPECT_TRUE(Selected().empty());
+  EXPECT_FALSE(Command(kCmdRedo));  // nothing more to redo
 }
 
 TEST_F(NeutralTest, ACtrlDragOfTwoFiguresLeavesCopiesAndIsUndoneInOneStep) {

@@ -91,16 +91,17 @@ TEST_F(PageTest, AnEmptyPageIsAStateToGoBackTo) {
   EXPECT_EQ(PageText(), "");
 }
 
-TEST_F(PageTest, AFailedSnapshotMakesUndoUnavailableAndLeavesThePage) {
+TEST_F(PageTest, AStepThatCannotBeReadBackLeavesThePageAndUndoGoesOnToOlderSteps) {
   AddAll({"A"});
-  Page().AddObject(Box("B"), true);  // a good snapshot first
+  Page().AddObject(Box("B"), true);  // a good step first
   TestBox* bad = Box("bad");
   bad->poisoned = true;
   Page().AddObject(bad, false);
-  Page().AddObject(Box("C"), true);  // this snapshot cannot be read back
-  EXPECT_FALSE(Page().CanUndo());
+  Page().AddObject(Box("C"), true);  // this step cannot be read back
   Page().Undo();
-  EXPECT_EQ(PageText(), "A,B,bad,C");
+  EXPECT_EQ(PageText(), "A,B,bad,C");  // never half a page
+  Page().Undo();
+  EXPECT_EQ(PageText(), "A");
 }
 
 TEST_F(PageTest, UndoAfterClearOrReadingDoesNothing) {
@@ -138,7 +139,7 @@ TEST_F(PageTest, RestoredObjectsAreUpdated) {
   Page().RemoveReceiver(&counter);
 }
 
-TEST_F(PageTest, UndoAnnouncesTheRestoredAndTheReplacedBounds) {
+TEST_F(PageTest, UndoAndRedoAnnounceTheRestoredAndTheReplacedBounds) {
   struct RestoreLog : GmModelEventReceiver {
     void OnPageRestored(const GkRect& before, const GkRect& after) override { calls.push_back({before, after}); }
     std::vector<std::pair<GkRect, GkRect>> calls;
@@ -147,10 +148,14 @@ TEST_F(PageTest, UndoAnnouncesTheRestoredAndTheReplacedBounds) {
   const GkRect withA = Find("A")->GetBounds();
   Page().AddReceiver(&restores);
   Page().Undo();
+  Page().Redo();
   Page().RemoveReceiver(&restores);
-  ASSERT_EQ(restores.calls.size(), 1u);
+  ASSERT_EQ(restores.calls.size(), 2u);
   EXPECT_EQ(restores.calls[0].first, GkRect{});  // the empty page had no bounds
   EXPECT_EQ(restores.calls[0].second, withA);
+  EXPECT_EQ(restores.calls[1].first, withA);  // redo: the page with A back
+  EXPECT_EQ(restores.calls[1].second, GkRect{});
+  EXPECT_EQ(PageText(), "A");
 }
 
 TEST_F(PageTest, ReadingABrokenPageLeavesThePageAsItWas) {
@@ -270,6 +275,64 @@ TEST_F(PageTest, ObjectsReadBackAreOnThePageAtAnyDepth) {
   const GmObject* deep = static_cast<const GmGroup*>(restored->GetAt(0))->GetAt(0);
   EXPECT_TRUE(Page().GetRoot().Holds(deep));
   EXPECT_FALSE(Page().AddObject(const_cast<GmObject*>(deep), false));
+}
+
+TEST_F(PageTest, UndoAndRedoWalkTheHistoryAndANewActionForgetsWhatWasUndone) {
+  Page().AddObject(Box("A"), true);
+  Page().AddObject(Box("B"), true);
+  Page().AddObject(Box("C"), true);
+  const std::vector<std::pair<void (GmObjectDatabase::*)(), std::string>> steps = {
+      {&GmObjectDatabase::Undo, "A,B"}, {&GmObjectDatabase::Undo, "A"}, {&GmObjectDatabase::Undo, ""},
+      {&GmObjectDatabase::Redo, "A"},   {&GmObjectDatabase::Redo, "A,B"}, {&GmObjectDatabase::Undo, "A"},
+      {&GmObjectDatabase::Redo, "A,B"}, {&GmObjectDatabase::Redo, "A,B,C"},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    (Page().*steps[i].first)();
+    EXPECT_EQ(PageText(), steps[i].second) << "step " << i;
+  }
+  EXPECT_FALSE(Page().CanRedo());
+  Page().Undo();
+  Page().Undo();
+  EXPECT_TRUE(Page().CanRedo());
+  Page().AddObject(Box("D"), true);
+  EXPECT_FALSE(Page().CanRedo());
+  Page().Redo();
+  EXPECT_EQ(PageText(), "A,D");
+  Page().Undo();
+  EXPECT_EQ(PageText(), "A");
+}
+
+TEST_F(PageTest, AStepThatChangedNothingLeavesNoEmptyUndo) {
+  Page().AddObject(Box("A"), true);
+  Page().TakeSnapshot();  // an action that was refused: the page stays "A"
+  Page().TakeSnapshot();
+  Page().AddObject(Box("B"), true);
+  Page().Undo();
+  EXPECT_EQ(PageText(), "A");
+  Page().Undo();  // straight to the page before A, not "A" again
+  EXPECT_EQ(PageText(), "");
+  EXPECT_FALSE(Page().CanUndo());
+}
+
+TEST_F(PageTest, OneLevelKeepsTheSingleStep) {
+  Page().SetUndoLimits(1, GmUndoHistory::kDefaultMemory);
+  Page().AddObject(Box("A"), true);
+  Page().AddObject(Box("B"), true);
+  Page().Undo();
+  EXPECT_EQ(PageText(), "A");
+  EXPECT_FALSE(Page().CanUndo());
+  Page().Undo();  // the same page again
+  EXPECT_EQ(PageText(), "A");
+}
+
+TEST_F(PageTest, ReadingOrClearingForgetsRedoToo) {
+  Page().AddObject(Box("A"), true);
+  Page().Undo();
+  ASSERT_TRUE(Page().CanRedo());
+  Page().Clear();
+  EXPECT_FALSE(Page().CanRedo());
+  Page().Redo();
+  EXPECT_EQ(PageText(), "");
 }
 
 }  // namespace

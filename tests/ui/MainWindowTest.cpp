@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, PopupsListTheirCommandsInMenuOrder) {
   EXPECT_EQ(ItemsOf(PopupAt(bar, {"ﾌｧｲﾙ(&F)"})),
             (std::vector<long>{57600, 57601, 57603, 57604, 0, 33019, 33022, 0, 57607, 57609, 57606, 0, 32969, 0, 57616, 0, 57665}));
   EXPECT_EQ(ItemsOf(PopupAt(bar, {"編集(&E)"})),
-            (std::vector<long>{57643, 0, 57635, 57634, 57637, 57639, 32772, 0, 57856, 57857, 0, 32968}));
+            (std::vector<long>{57643, 57644, 0, 57635, 57634, 57637, 57639, 32772, 0, 57856, 57857, 0, 32968}));
   // The zoom popup is the eleventh item: the tool bar's zoom list is made from it.
   EXPECT_EQ(ItemsOf(PopupAt(bar, {"表示(&V)"})),
             (std::vector<long>{59392, 59393, 0, 32812, 32988, 32987, 32813, 32989, 32810, 0, -1, 0, 33004, 33005, 0,
@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, ContextMenuOffersTheEditAndGroupCommands) {
   for (const long item : ItemsOf(menu)) {
     if (item != 0) commands.push_back(item);
   }
-  EXPECT_EQ(commands, (std::vector<long>{57643, 57635, 57634, 57637, 57639, 32772, 57856, 57857, 32968, 32798, 32799}));
+  EXPECT_EQ(commands, (std::vector<long>{57643, 57644, 57635, 57634, 57637, 57639, 32772, 57856, 57857, 32968, 32798, 32799}));
   EXPECT_EQ(FindCommand(menu, 32799)->text(), "ｸﾞﾙｰﾌﾟ解除(&E)");
   EXPECT_EQ(FindCommand(menu, 57634)->text(), "ｺﾋﾟｰ(&C)\tCtrl+C");
 }
@@ -314,6 +314,7 @@ TEST_F(MainWindowTest, AcceleratorKeysCarryTheirCommands) {
       {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634},     {"Shift+Del", 57635}, {"Ctrl+X", 57635}, {"Del", 32772},
       {"Ctrl+V", 57637}, {"Shift+Ins", 57637},    {"Ctrl+A", 57642},    {"Ctrl+Z", 57643}, {"Alt+Backspace", 57643},
       {"Ctrl+N", 57600}, {"Ctrl+O", 57601},       {"F6", 57680},        {"Shift+F6", 57681},
+      {"Ctrl+Y", 57644}, {"Ctrl+Shift+Z", 57644},
   };
   MainWindow window(app, profile);
   for (const auto& [text, id] : keys) {

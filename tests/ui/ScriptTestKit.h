@@ -114,6 +114,7 @@ inline void StartProgram(QProcess& program, const std::filesystem::path& dir, co
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", QString::fromStdString(dir.string()));
   env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
+  env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "data").string()));
   env.remove("QT_QPA_PLATFORM");  // the program chooses the offscreen one itself
   for (const auto& [name, value] : environment) {
     if (value.empty()) {
@@ -135,3 +136,28 @@ inline ProgramRun RunProgram(const std::filesystem::path& dir, const std::string
   return {program.exitCode(), program.readAllStandardOutput().toStdString(),
           program.readAllStandardError().toStdString()};
 }
+
+/// A private X server for one test, on a display of its choosing; none
+/// when the machine has no Xvfb.
+class XServer {
+ public:
+  XServer() {
+    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    if (!server_.waitForStarted(10000)) return;
+    // The server writes its display number once it takes connections.
+    QByteArray number;
+    while (!number.contains('\n') && server_.waitForReadyRead(20000)) number += server_.readAllStandardOutput();
+    if (number.contains('\n')) display_ = ":" + number.trimmed().toStdString();
+  }
+  ~XServer() {
+    server_.terminate();
+    if (!server_.waitForFinished(10000)) server_.kill();
+  }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  const std::string& Display() const { return display_; }
+
+ private:
+  QProcess server_;
+  std::string display_;
+};

@@ -221,31 +221,6 @@ TEST(ScriptModeCommands, RewriteOnlyTheModeLineOfScienceIntBesideTheProgram) {
   fs::remove_all(dir);
 }
 
-/// A private X server for one test, on a display of its choosing; none
-/// when the machine has no Xvfb.
-class XServer {
- public:
-  XServer() {
-    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-    if (!server_.waitForStarted(10000)) return;
-    // The server writes its display number once it takes connections.
-    QByteArray number;
-    while (!number.contains('\n') && server_.waitForReadyRead(20000)) number += server_.readAllStandardOutput();
-    if (number.contains('\n')) display_ = ":" + number.trimmed().toStdString();
-  }
-  ~XServer() {
-    server_.terminate();
-    if (!server_.waitForFinished(10000)) server_.kill();
-  }
-  XServer(const XServer&) = delete;
-  XServer& operator=(const XServer&) = delete;
-  const std::string& Display() const { return display_; }
-
- private:
-  QProcess server_;
-  std::string display_;
-};
-
 TEST_F(SelectionScriptTest, CopyInOneRunOfTheProgramAndPasteInAnotherOnAnXServer) {
   XServer x;
   if (x.Display().empty()) GTEST_SKIP() << "no X server can be started here";
