@@ -16,6 +16,10 @@ struct LaunchRequest {
   std::string dumpPath;
   /// --script: run this script headless and exit.
   std::string scriptPath;
+  /// --export FILE OUT [--dpi N]: write the page of FILE as the picture OUT.
+  std::string exportFile;
+  std::string exportOut;
+  int exportDpi = 96;
 };
 
 /// Reads the arguments (without the program name). Prints the version,

@@ -24,6 +24,8 @@ class PlotwiseApp : public AppCommandTarget {
   PlotwiseApp& operator=(const PlotwiseApp&) = delete;
 
   void SetUi(PlotwiseUi* ui) { ui_ = ui; }
+  PlotwiseUi* GetUi() const { return ui_; }
+  GkProfile& GetProfile() { return profile_; }
 
   /// Starts the managers (the selection tool becomes active), then reads
   /// the mode from "science.int" and the school type and function

@@ -1,3 +1,6 @@
+#include "app/PartsCatalogue.h"
+#include "ui/FileChoiceDialogs.h"
+#include "ui/GvPasteTemplateDialog.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -559,6 +562,23 @@ std::string MainWindow::ChooseSavePath(const std::string& suggestedName) {
   dialog.setDefaultSuffix(QStringLiteral("qgd"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<PlotwisePictureChoice> MainWindow::ChoosePicturePath(PictureDialog dialog, bool selectionPossible,
+                                                                    int dpi) {
+  if (scripted_) return std::nullopt;
+  return RunPictureFileDialog(this, dialog, selectionPossible, dpi);
+}
+
+std::string MainWindow::PromptPartsFileName(bool open) {
+  if (scripted_) return {};
+  return RunPartsFileDialog(this, open);
+}
+
+std::string MainWindow::ChooseTemplate() {
+  if (scripted_) return {};
+  GvPasteTemplateDialog dialog(PartsCatalogue::Read(app_.GetAppDirectory()), this);
+  return dialog.exec() == QDialog::Accepted ? dialog.GetChosenPath() : std::string();
 }
 
 void MainWindow::ShowAbout() {
