@@ -49,8 +49,9 @@ bool CreateObjectsMetafile(const std::vector<GmObject*>& objects,
   const GkRect frame = GcObjectsFrame(objects);
   const GcExportDrawing exported;
   GcControllerManager& tools = GcControllerManager::GetInstance();
-  tools.GetSelection().Clear();
+  // The tool first: a drawing tool that leaves selects the page's top figure.
   tools.SelectNeutral();
+  tools.GetSelection().Clear();
   return make(frame, [&objects](GkSurface& surface) {
     for (GmObject* object : objects) object->Draw(&surface);
   });

@@ -6,6 +6,7 @@
 
 #include "../common/QtApplication.h"
 #include "../common/RoutingTestKit.h"
+#include "../common/TestFigures.h"
 #include "controllers/GcControllerKinds.h"
 #include "controllers/GcSelection.h"
 #include "figures/GmFigureKinds.h"
@@ -93,15 +94,26 @@ TEST_F(ObjectsPictureTest, OneDrawingPassInExportModeFramedByTheBoundsThenEveryt
   EXPECT_EQ(changes.count, 0);
 }
 
-TEST_F(ObjectsPictureTest, AFlatFigureAloneStillHasAFrame) {
+TEST_F(ObjectsPictureTest, TheFrameHoldsEveryFigureFlatOnesToo) {
   GkRect seen;
   EXPECT_TRUE(CreateObjectsMetafile({a}, [&](const GkRect& frame, const GkPictureDraw&) {
     seen = frame;
     return true;
   }));
-  EXPECT_EQ(seen.left, 1000);
-  EXPECT_EQ(seen.right, 5000);
-  EXPECT_EQ(seen.Height(), a->GetBounds().Height());
+  GkRect bounds = a->GetBounds();
+  bounds.NormalizeRect();
+  EXPECT_EQ(seen, bounds);
+  // A flat box is drawn all the same.
+  RegisterTestFigures();
+  TestBox flat("flat", {1000, 2000, 5000, 2000});
+  TestBox box("box", {2000, 1000, 2500, 1500});
+  flat.Update();
+  box.Update();
+  const GkRect f = flat.GetBounds();
+  const GkRect b = box.GetBounds();
+  EXPECT_EQ(GcObjectsFrame({&flat, &box}), (GkRect{f.left, b.top, f.right, f.bottom}));
+  EXPECT_EQ(GcObjectsFrame({&box}), b);
+  EXPECT_EQ(GcObjectsFrame({}), GkRect{});
 }
 
 TEST_F(ObjectsPictureTest, FailuresAndErrorsPutEverythingBack) {

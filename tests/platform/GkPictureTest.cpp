@@ -101,7 +101,7 @@ TEST(GkPicture, BmpHeaderAndPixelsBottomUpOnWhite) {
   EXPECT_EQ(U32(bmp, top + 4 * 90), 0xFFFFFFFFu);
   EXPECT_EQ(U32(bmp, top), 0xFFFF0000u);      // blue 0, green 0, red 255, alpha 255
   EXPECT_EQ(U32(bmp, 54 + 4 * 90), 0xFFFFFFFFu);  // the bottom row
-  EXPECT_EQ(U32(bmp, 54 + 24 * 96 * 4 + 4 * 50), 0xFF000000u);  // the line across row 24 from the top
+  EXPECT_EQ(U32(bmp, 54 + (47 - 24) * 96 * 4 + 4 * 50), 0xFF000000u);  // the line across row 24 from the top
 
   // The resolution field at other resolutions.
   for (const auto [dpi, perMetre] : {std::pair{150, 5906u}, {300, 11811u}, {600, 23622u}}) {
@@ -275,7 +275,7 @@ TEST(GkPicture, PdfIsOnePageOfTheFramesSize) {
   const std::vector<std::uint8_t> pdf = GkDrawPicture(GkPictureFormat::kPdf, frame, 96, Sample(frame));
   const std::string text(pdf.begin(), pdf.end());
   ASSERT_EQ(text.rfind("%PDF", 0), 0u);
-  EXPECT_NE(text.find("/MediaBox [0 0 720 360]"), std::string::npos) << text.substr(0, 2000);
+  EXPECT_NE(text.find("/MediaBox [0 0 720.000000 360.000000]"), std::string::npos) << text.substr(0, 2000);
   EXPECT_EQ(text.find("/Type /Page\n", text.find("/Type /Page\n") + 1), std::string::npos);  // one page
 }
 
