@@ -48,13 +48,13 @@ bool ReadBytes(const std::uint8_t* data, std::size_t size, std::vector<GmObject*
   std::vector<GmObject*> read;
   try {
     GkArchive ar(stream, GkArchive::kLoading);
-    const std::string magic = ar.ReadString();
-    ar.ReadString();  // the separator
-    const std::string version = ar.ReadString();
-    if (magic != kMagic) {
+    // Another format is told as such even when its bytes make no strings.
+    if (ar.ReadString() != kMagic) {
       problem = kGmWrongFormat;
       return false;
     }
+    ar.ReadString();  // the separator
+    const std::string version = ar.ReadString();
     ar.SetFileVersion(GmDocument::VersionNumber(version));
     // An owning list of page objects: none twice, none that is not one.
     ar.ReadObjectList(read, &GmObject::kClassInfo, true);

@@ -1,4 +1,5 @@
 #include "app/PartsCatalogue.h"
+#include "app/ProgramDirectory.h"
 #include "ui/FileChoiceDialogs.h"
 #include "ui/GvPasteTemplateDialog.h"
 #include "ui/MainWindow.h"
@@ -577,7 +578,8 @@ std::string MainWindow::PromptPartsFileName(bool open) {
 
 std::string MainWindow::ChooseTemplate() {
   if (scripted_) return {};
-  GvPasteTemplateDialog dialog(PartsCatalogue::Read(app_.GetAppDirectory()), this);
+  // The catalogue and its files are data of the program, kept in its folder.
+  GvPasteTemplateDialog dialog(PartsCatalogue::Read(ProgramDirectory()), this);
   return dialog.exec() == QDialog::Accepted ? dialog.GetChosenPath() : std::string();
 }
 

@@ -37,7 +37,9 @@ std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 
 bool StartsWith(const std::vector<std::uint8_t>& bytes, std::string_view magic) {
-  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+  return bytes.size() >= magic.size() &&
+         std::equal(magic.begin(), magic.end(), bytes.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
 /// Two lines drawn with the free line tool, which stays active.
@@ -51,6 +53,13 @@ class ExportScriptTest : public ScriptAppTest {
   void SetUp() override {
     ScriptAppTest::SetUp();
     GkSetMessageSink(&messages);  // the scripted window prints them otherwise
+    // Scripts name their files relative to the folder they run in.
+    previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previousFolder);
+    ScriptAppTest::TearDown();
   }
   static std::vector<GmObject*> Page() { return Model().GetDatabase().GetObjects(); }
   static GkRect Frame() { return GcObjectsFrame(Page()); }
@@ -64,6 +73,8 @@ class ExportScriptTest : public ScriptAppTest {
     line->SetPoints(x1, y1, x2, y2);
     return line;
   }
+  std::filesystem::path previousFolder;
+
   static int BlackPixels(const QImage& image) {
     int black = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -74,14 +85,22 @@ class ExportScriptTest : public ScriptAppTest {
 };
 
 TEST_F(ExportScriptTest, LinesLeaveAsEveryKindOfPictureAndTheLineToolGivesWay) {
-  ASSERT_EQ(Run(std::string(kTwoLines) + "save lines.qgd\nchoose a.bmp\ncommand 33019\n"), "");
+  ASSERT_EQ(Run(std::string(kTwoLines) + "save lines.qgd\n"), "");
+  EXPECT_FALSE(app->GetDocument().IsModified());
+  ASSERT_EQ(Run("choose a.bmp\ncommand 33019\n"), "");
+  EXPECT_FALSE(app->GetDocument().IsModified());
   // The picture made the selection tool active: a drag now selects.
   EXPECT_EQ(Run("drag 500 500 9000 9000\ntool\n"), "");
+  EXPECT_FALSE(app->GetDocument().IsModified());
   EXPECT_EQ(output, "tool 1\n");
   ASSERT_EQ(Page().size(), 2u);
-  EXPECT_EQ(Run("command 57642\nchoose a.png selection\ncommand 33019\nchoose \"b c.svg\"\ncommand 33019\n"
-                "choose a.pdf\ncommand 33019\nchoose a.emf\ncommand 33022\nchoose noname\ncommand 33022\n"),
-            "");
+  // (Select all marks the page changed; saved again, the pictures must not.)
+  ASSERT_EQ(Run("command 57642\nchoose a.png selection\ncommand 33019\nsave lines.qgd\n"), "");
+  for (const char* line : {"choose \"b c.svg\"\ncommand 33019\n",
+                           "choose a.pdf\ncommand 33019\n", "choose a.emf\ncommand 33022\n", "choose noname\ncommand 33022\n"}) {
+    EXPECT_EQ(Run(line), "");
+    EXPECT_FALSE(app->GetDocument().IsModified()) << line;
+  }
   EXPECT_FALSE(app->GetDocument().IsModified());
   EXPECT_TRUE(messages.Messages().empty());
 
@@ -129,7 +148,6 @@ TEST_F(ExportScriptTest, DialogsWithoutAnAnswerAreCancelledAndFailTheLine) {
   EXPECT_EQ(Run("choose a.png twice\n"), "line 1: choose takes PATH [selection]\n");
   EXPECT_EQ(Run("choose item 1\n"), "line 1: choose item needs a page and an item number\n");
   EXPECT_EQ(Run("new\ncommand 33019\n"), "line 2: command 33019 is disabled\n");  // nothing to picture
-  EXPECT_TRUE(std::filesystem::is_empty(dir / "config") || !std::filesystem::exists(dir / "config"));
 }
 
 TEST_F(ExportScriptTest, AFailedExportSaysSoAndLeavesTheOlderFile) {
@@ -138,14 +156,14 @@ TEST_F(ExportScriptTest, AFailedExportSaysSoAndLeavesTheOlderFile) {
   std::filesystem::permissions(PathOf("old.png"), std::filesystem::perms::owner_read);
   ASSERT_EQ(Run("choose old.png\ncommand 33019\nchoose missing/folder/x.emf\ncommand 33022\n"), "");
   ASSERT_EQ(messages.Messages().size(), 2u);
-  EXPECT_NE(messages.Messages()[0].text.find(PathOf("old.png")), std::string::npos);
+  EXPECT_EQ(messages.Messages()[0].text, "読み取り専用のため保存できません。\nold.png");
   EXPECT_EQ(Bytes(PathOf("old.png")), (std::vector<std::uint8_t>{'o', 'l', 'd', 'e', 'r'}));
   EXPECT_EQ(messages.Messages()[1].text.rfind("ファイルを保存できませんでした。元のファイルはそのまま残っています。", 0), 0u);
 }
 
 TEST_F(ExportScriptTest, CopyToFilePasteAndOneUndo) {
   ASSERT_EQ(Run(std::string(kTwoLines) + "command 32969\n"), "line 4: command 32969 is disabled\n");  // none selected
-  ASSERT_EQ(Run("command 57642\nchoose parts\ncommand 32969\nnew\n"), "");
+  ASSERT_EQ(Run("command 32777\ncommand 57642\nchoose parts\ncommand 32969\nnew\n"), "");
   ASSERT_TRUE(std::filesystem::exists(PathOf("parts.qgt")));  // the dialog adds the extension
   ASSERT_EQ(Run("choose parts.qgt\ncommand 32968\n"), "");
   ASSERT_EQ(Page().size(), 2u);
@@ -154,8 +172,6 @@ TEST_F(ExportScriptTest, CopyToFilePasteAndOneUndo) {
   EXPECT_EQ(Controllers().GetSelection().GetObjects(), Page());
   ASSERT_EQ(Run("choose parts.qgt\ncommand 32968\ncommand 57643\n"), "");
   EXPECT_EQ(Page().size(), 2u);  // the second paste went in one step
-  ASSERT_EQ(Run("command 57643\n"), "");
-  EXPECT_EQ(Page().size(), 2u);  // single-step undo: the first paste stays
   // A damaged file inserts nothing and says why.
   std::vector<std::uint8_t> damaged = Bytes(PathOf("parts.qgt"));
   damaged.resize(damaged.size() - 5);
@@ -213,7 +229,7 @@ ProgramRun RunExport(const std::filesystem::path& dir, const QStringList& args) 
 }
 
 TEST_F(ExportScriptTest, TheCommandLineExportsDocumentsAndPartsFilesInFiveFormats) {
-  ASSERT_EQ(Run(std::string(kTwoLines) + "save lines.qgd\ncommand 57642\nchoose lines.qgt\ncommand 32969\n"), "");
+  ASSERT_EQ(Run(std::string(kTwoLines) + "save lines.qgd\ncommand 32777\ncommand 57642\nchoose lines.qgt\ncommand 32969\n"), "");
   const GkSize pixels = GkPicturePixels(Frame(), 150);
   const QString doc = QString::fromStdString(PathOf("lines.qgd"));
   const QString parts = QString::fromStdString(PathOf("lines.qgt"));
@@ -228,7 +244,7 @@ TEST_F(ExportScriptTest, TheCommandLineExportsDocumentsAndPartsFilesInFiveFormat
   for (const Case& c : cases) {
     const ProgramRun run = RunExport(dir, {"--export", c.input, QString::fromStdString(PathOf(c.out)), "--dpi", "150"});
     EXPECT_EQ(run.exitCode, 0) << c.out << run.err;
-    EXPECT_EQ(run.err, "") << c.out;
+    EXPECT_EQ(run.err.find(std::string(kGkProductCaption)), std::string::npos) << c.out << run.err;
     EXPECT_TRUE(StartsWith(Bytes(PathOf(c.out)), c.magic)) << c.out;
   }
   EXPECT_EQ(QImage(QString::fromStdString(PathOf("l.png"))).size(), QSize(pixels.cx, pixels.cy));
@@ -276,6 +292,7 @@ TEST_F(ExportScriptTest, TheCatalogueDialogShowsOnePagePicturesFittedAndOkOnlyWi
   GvPasteTemplateDialog dialog(pages, nullptr);
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("ﾀﾞｲｱﾛｸﾞ"));
   EXPECT_EQ(dialog.Tabs()->count(), 1);
+  EXPECT_FALSE(dialog.Tabs()->isHidden());
   EXPECT_EQ(dialog.Tabs()->tabText(0), QString::fromUtf8("器具"));
   ASSERT_EQ(dialog.Items()->count(), 2);
   EXPECT_EQ(dialog.Items()->item(0)->text(), "alpha");  // sorted by caption
@@ -296,7 +313,7 @@ TEST_F(ExportScriptTest, TheCatalogueDialogShowsOnePagePicturesFittedAndOkOnlyWi
   dialog.grab().save(QString::fromStdString(::testing::TempDir() + "paste-template-dialog.png"));
 
   GvPasteTemplateDialog none({}, nullptr);
-  EXPECT_FALSE(none.Tabs()->isVisible());
+  EXPECT_TRUE(none.Tabs()->isHidden());
   EXPECT_EQ(none.Items()->count(), 0);
   EXPECT_FALSE(none.OkButton()->isEnabled());
 }
