@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include <memory>
 #include <random>
 
+#include "BenchApplication.h"
 #include "app/PictureExport.h"
 #include "controllers/GcObjectsPicture.h"
 #include "document/GmDocument.h"
@@ -38,15 +38,6 @@ constexpr int kPageWidth = 21000;
 constexpr int kPageHeight = 29700;
 constexpr int kDpi = 300;
 
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "plotwise-bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-  return app;
-}
-
 std::filesystem::path Folder() {
   const std::filesystem::path folder = std::filesystem::current_path() / "bench-export";
   std::filesystem::create_directories(folder);
@@ -58,7 +49,7 @@ std::filesystem::path Folder() {
 const std::vector<GmObject*>& Worksheet() {
   static std::vector<GmObject*> figures;
   if (!figures.empty()) return figures;
-  Application();
+  BenchApplication();
   auto document = std::make_unique<GmDocument>();
   GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
   GmObjectFactory& factory = GmModelManager::GetInstance().GetFactory();
