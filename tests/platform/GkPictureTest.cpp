@@ -104,7 +104,7 @@ TEST(GkPicture, BmpHeaderAndPixelsBottomUpOnWhite) {
   EXPECT_EQ(U32(bmp, 54 + (47 - 24) * 96 * 4 + 4 * 50), 0xFF000000u);  // the line across row 24 from the top
 
   // The resolution field at other resolutions.
-  for (const auto [dpi, perMetre] : {std::pair{150, 5906u}, {300, 11811u}, {600, 23622u}}) {
+  for (const auto& [dpi, perMetre] : {std::pair{150, 5906u}, {300, 11811u}, {600, 23622u}}) {
     const std::vector<std::uint8_t> b = GkDrawPicture(GkPictureFormat::kBmp, {0, 0, 254, 254}, dpi, Sample(frame));
     EXPECT_EQ(U32(b, 38), perMetre) << dpi;
     EXPECT_EQ(I32(b, 18), dpi / 10);
@@ -252,7 +252,7 @@ TEST(GkPicture, PatternsKeepTheirSizeOnPaper) {
   QImage image;
   ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
   // One set bit a pattern of 8 screen pixels: 2 x 2 printed pixels every 16.
-  for (const auto [x, y, black] : {std::tuple{0, 0, true}, {1, 1, true}, {2, 0, false}, {16, 16, true}, {17, 0, true},
+  for (const auto& [x, y, black] : {std::tuple{0, 0, true}, {1, 1, true}, {2, 0, false}, {16, 16, true}, {17, 0, true},
                                    {18, 0, false}, {8, 8, false}}) {
     EXPECT_EQ((image.pixel(x, y) & 0xFFFFFFu) == 0, black) << x << "," << y;
   }
