@@ -18,6 +18,10 @@ struct LaunchRequest {
   std::string scriptPath;
   /// --recover: open this recovery copy in the editor instead of a file.
   std::string recoverPath;
+  /// --export FILE OUT [--dpi N]: write the page of FILE as the picture OUT.
+  std::string exportFile;
+  std::string exportOut;
+  int exportDpi = 96;
 };
 
 /// Reads the arguments (without the program name). Prints the version,

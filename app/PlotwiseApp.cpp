@@ -6,6 +6,8 @@
 
 #include "app/AppLifecycle.h"
 #include "app/AutoSave.h"
+#include "app/PartsFileCommands.h"
+#include "app/PictureExport.h"
 #include "app/RecoveryFolder.h"
 #include "document/GmDocument.h"
 #include "formula/CEFormulaSettings.h"
@@ -237,6 +239,7 @@ bool PlotwiseApp::OnAppCommand(UINT id) {
       if (ui_ != nullptr && CanExit()) ui_->Quit();
       break;
     default: {
+      if (PictureExport::RunCommand(*this, id) || PartsFileCommands::RunCommand(*this, id)) break;
       const std::size_t recent = id - kCmdRecentFile1;
       if (id < kCmdRecentFile1 || recent >= GetRecentFiles().size()) return false;
       OpenFile(std::string(GetRecentFiles()[recent]));
@@ -258,6 +261,7 @@ bool PlotwiseApp::OnUpdateAppCommand(UINT id, GkCmdUI* cmdUI) {
       if (cmdUI != nullptr) cmdUI->Enable(true);
       return true;
     default:
+      if (PictureExport::UpdateCommand(id, cmdUI) || PartsFileCommands::UpdateCommand(id, cmdUI)) return true;
       if (id < kCmdRecentFile1 || id >= kCmdRecentFile1 + PlotwiseRecentFiles::kMaxFiles) return false;
       if (cmdUI != nullptr) cmdUI->Enable(id - kCmdRecentFile1 < GetRecentFiles().size());
       return true;

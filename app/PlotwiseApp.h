@@ -37,6 +37,8 @@ class PlotwiseApp : public AppCommandTarget, private GkWindowEventReceiver {
   /// hands to OnTimer). Without this nothing is autosaved.
   void EnableAutoSave(std::string folder, GkTimerHost* timers);
   void OnTimer(UINT id);
+  PlotwiseUi* GetUi() const { return ui_; }
+  GkProfile& GetProfile() { return profile_; }
 
   /// Starts the managers (the selection tool becomes active), then reads
   /// the mode from "science.int" and the school type and function

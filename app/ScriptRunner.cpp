@@ -8,6 +8,7 @@
 #include "document/GmDocument.h"
 #include "app/CommandRouting.h"
 #include "app/PlotwiseApp.h"
+#include "app/ScriptChoices.h"
 #include "app/ScriptGestures.h"
 #include "app/ScriptWindow.h"
 #include "controllers/GcControllerManager.h"
@@ -65,6 +66,18 @@ std::string SplitLine(const std::string& line, std::string& verb, std::string& a
 }  // namespace
 
 int ScriptRunner::Run(const std::string& script) {
+  // Dialogs ask the script's answers first; the window's face comes back after.
+  PlotwiseUi* const window = app_.GetUi();
+  ScriptChoices choices(window, app_.GetAppDirectory());
+  choices_ = &choices;
+  app_.SetUi(&choices);
+  const int code = RunLines(script);
+  app_.SetUi(window);
+  choices_ = nullptr;
+  return code;
+}
+
+int ScriptRunner::RunLines(const std::string& script) {
   std::istringstream lines(script);
   std::string line;
   int number = 0;
@@ -72,7 +85,8 @@ int ScriptRunner::Run(const std::string& script) {
     ++number;
     const std::string command = Trim(line);
     if (command.empty() || command[0] == '#') continue;
-    const std::string problem = RunLine(command);
+    std::string problem = RunLine(command);
+    if (std::string unanswered = choices_->TakeUnanswered(); problem.empty()) problem = std::move(unanswered);
     if (!problem.empty()) {
       err_ << "line " << number << ": " << problem << "\n";
       return 1;
@@ -126,6 +140,15 @@ std::string ScriptRunner::RunLine(const std::string& line) {
       if (argument == word) return app_.OfferRecovery(answer) ? std::string() : "nothing to recover";
     }
     return "recover needs yes, no or discard";
+  }
+  if (verb == "choose") {
+    // Its own words: a quoted path may be followed by a flag.
+    const std::size_t blank = line.find_first_of(" \t");
+    std::string rest = blank == std::string::npos ? std::string() : Trim(line.substr(blank));
+    if (const std::size_t comment = rest.find(" #"); comment != std::string::npos && rest.front() != '"') {
+      rest = Trim(rest.substr(0, comment));
+    }
+    return choices_->Choose(rest);
   }
   ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
   if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;

@@ -13,6 +13,7 @@
 //   dump [PATH]           the page as JSON (as --dump), to PATH or standard output
 //   clipboard [FORMAT PATH]  the formats on the system clipboard, one a line to
 //                         standard output; or one format's bytes saved as PATH
+//   choose ...            answers the next dialog (ScriptChoices.h)
 //
 // and the verbs that act on the page through the window (ScriptGestures.h).
 // A "#" after a blank starts a comment at the end of any line. A PATH in
@@ -27,6 +28,7 @@
 #include "platform/GkTypes.h"
 
 class PlotwiseApp;
+class ScriptChoices;
 class ScriptWindow;
 
 class ScriptRunner {
@@ -40,6 +42,7 @@ class ScriptRunner {
   void SetWindow(ScriptWindow* window) { window_ = window; }
 
  private:
+  int RunLines(const std::string& script);
   /// Runs one line; empty result: success, otherwise what went wrong.
   std::string RunLine(const std::string& line);
   /// Runs a command if the menu would offer it; empty on success.
@@ -51,6 +54,7 @@ class ScriptRunner {
   std::ostream& out_;
   std::ostream& err_;
   ScriptWindow* window_ = nullptr;
+  ScriptChoices* choices_ = nullptr;  // while Run runs
 };
 
 class GkProfile;

@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <random>
 #include <vector>
 
+#include "BenchApplication.h"
 #include "figures/GmEllipse.h"
 #include "figures/GmFigureKinds.h"
 #include "figures/GmPolygon.h"
@@ -20,15 +20,6 @@ namespace {
 constexpr int kPageWidth = 21000;
 constexpr int kPageHeight = 29700;
 
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "plotwise-bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-  return app;
-}
-
 /// The page: the circles first (at the bottom), the polygons over them. A
 /// page of its own, kept to the end, so other benchmarks' pages stay apart.
 GmObjectDatabase& ShapePage() {
@@ -36,7 +27,7 @@ GmObjectDatabase& ShapePage() {
   if (made != nullptr) return *made;
   made = new GmObjectDatabase;
   GmObjectDatabase& page = *made;
-  Application();
+  BenchApplication();
   RegisterFigureKinds();
   GmObjectFactory& factory = GmModelManager::GetInstance().GetFactory();
   std::mt19937 random(15);

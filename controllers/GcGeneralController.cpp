@@ -345,6 +345,8 @@ bool GcGeneralController::InsertFileObjects(GcObjectList& list) {
   GcSelection& selection = GcControllerManager::GetInstance().GetSelection();
   GmObjectDatabase& database = GmModelManager::GetInstance().GetDatabase();
   selection.Clear();
+  // The whole insertion is one step for Undo.
+  database.TakeSnapshot();
   GcObjectList strays;
   for (GkObject* element : list) {
     auto* object = dynamic_cast<GmObject*>(element);
@@ -352,7 +354,7 @@ bool GcGeneralController::InsertFileObjects(GcObjectList& list) {
       strays.push_back(element);  // not a page object: the page cannot take it
       continue;
     }
-    if (!database.AddObject(object, true)) {
+    if (!database.AddObject(object, false)) {
       // Already on the page (listed twice): it stays where it is, selected.
       if (database.GetRoot().Holds(object)) selection.Add(object);
       continue;

@@ -73,8 +73,8 @@ class GcGeneralController : public GcController, public GcEditOperation, public 
   bool OpenSelection() override { return true; }
   /// Appends the selected objects.
   bool GetFileObjects(GcObjectList& list) override;
-  /// Empties the selection, then puts each object on the page with undo
-  /// recording, updates and selects it.
+  /// Empties the selection, then puts each object on the page (all of them
+  /// one undo step), updates and selects it.
   bool InsertFileObjects(GcObjectList& list) override;
   bool InsertInstrumentObjects(GcObjectList& list) override;
   bool SelectAll() override { return false; }

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "controllers/GcObjectsPicture.h"
 #include "model/GmFigureAttribute.h"
-#include "model/GmModelManager.h"
 #include "model/GmObject.h"
-#include "platform/GkPicture.h"
 
 namespace {
 
@@ -21,33 +20,19 @@ std::vector<GmObject*> PageObjects(const GcObjectList& list) {
   return objects;
 }
 
+/// The objects' frame with room for their lines: other programs paste the
+/// picture, not the page, so nothing of a line may be cut off.
 GkRect PictureFrame(const std::vector<GmObject*>& objects) {
-  GkRect frame;
+  GkRect frame = GcObjectsFrame(objects);
   int widest = 0;
   for (GmObject* object : objects) {
-    GkRect bounds = object->GetBounds();
-    bounds.NormalizeRect();
-    frame.UnionRect(frame, bounds);
     int width = 0;
     if (auto* attributes = dynamic_cast<GmFigureAttribute*>(object); attributes != nullptr && attributes->GetLineWidth(&width)) {
       widest = std::max(widest, width);
     }
   }
-  if (!frame.IsRectEmpty()) frame.InflateRect(widest / 2 + kInkMargin, widest / 2 + kInkMargin);
+  if (!objects.empty()) frame.InflateRect(widest / 2 + kInkMargin, widest / 2 + kInkMargin);
   return frame;
-}
-
-/// Draws the objects as an export draws them, the page's drawing mode put
-/// back afterwards.
-void DrawExported(const std::vector<GmObject*>& objects, GkSurface& surface) {
-  GmObjectDatabase& page = GmModelManager::GetInstance().GetDatabase();
-  const GmRenderMode mode = page.GetDrawMode();
-  const bool exporting = page.IsExporting();
-  page.SetExporting(true);
-  page.Draw(nullptr, kRenderExport);
-  for (GmObject* object : objects) object->Draw(&surface);
-  page.Draw(nullptr, mode);
-  page.SetExporting(exporting);
 }
 
 GkClipboardEntry Entry(std::string_view format, std::vector<std::uint8_t> data) {
@@ -58,14 +43,15 @@ GkClipboardEntry Entry(std::string_view format, std::vector<std::uint8_t> data) 
 
 bool GcPageClipboard::Copy(const GcObjectList& objects) {
   const std::vector<GmObject*> pictured = PageObjects(objects);
+  if (pictured.empty()) return clipboard_.Copy(objects);
   const GkRect frame = PictureFrame(pictured);
-  const auto draw = [&](GkSurface& surface) { DrawExported(pictured, surface); };
+  const auto draw = [&](GkSurface& surface) { GcDrawExported(pictured, surface); };
   std::vector<GkClipboardEntry> pictures;
   // A picture that cannot be made is left out; the objects still go.
-  if (std::vector<std::uint8_t> png = GkDrawPng(frame, kPictureDpi, draw); !png.empty()) {
+  if (std::vector<std::uint8_t> png = GkDrawPicture(GkPictureFormat::kPng, frame, kPictureDpi, draw); !png.empty()) {
     pictures.push_back(Entry(kPngFormat, std::move(png)));
   }
-  if (std::vector<std::uint8_t> svg = GkDrawSvg(frame, kPictureDpi, draw); !svg.empty()) {
+  if (std::vector<std::uint8_t> svg = GkDrawPicture(GkPictureFormat::kSvg, frame, kPictureDpi, draw); !svg.empty()) {
     pictures.push_back(Entry(kSvgFormat, std::move(svg)));
   }
   return clipboard_.Copy(objects, pictures);

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "document/GmClientItem.h"
+#include "document/GmFileMessages.h"
 #include "controllers/GcControllerManager.h"
 #include "figures/GmFigureKinds.h"
 #include "model/GmModelManager.h"
@@ -20,80 +21,20 @@ GmObjectDatabase& Page() { return GmModelManager::GetInstance().GetDatabase(); }
 
 int Say(std::string_view utf8, UINT style = MB_OK) { return ShowMessage(GkCp932::FromUtf8(utf8).bytes, style); }
 
-constexpr std::string_view kWrongFormat = "このﾌｧｲﾙはﾌｫｰﾏｯﾄが異なります";
+constexpr std::string_view kWrongFormat = kGmWrongFormat;
 constexpr std::string_view kNewerVersion =
     "未対応のバージョンのデータです。このバージョンでは編集する事ができません。";
 constexpr std::string_view kUntitled = "無題";
 
-/// The damaged-file message, naming what is wrong.
-std::string DamagedMessage(std::string_view cause) {
-  return "ファイルの内容が壊れているため、開くことができません。\n" + std::string(cause);
-}
+}  // namespace
 
-constexpr std::string_view kCauseEndOfData = "（データが途中で終わっています）";
-
-std::string_view ArchiveCause(GkArchiveError cause) {
-  switch (cause) {
-    case GkArchiveError::kEndOfData:
-      return kCauseEndOfData;
-    case GkArchiveError::kBadSchema:
-      return "（図形のデータの版が合いません）";
-    case GkArchiveError::kBadClass:
-      return "（知らない種類のデータが含まれています）";
-    case GkArchiveError::kIo:
-      return "（読み込み中にエラーが発生しました）";
-    default:
-      return "（データのつながりが正しくありません）";
-  }
-}
-
-/// Why a file could not be taken apart into its storages and streams, or
-/// nothing when it could.
-std::string StorageProblem(GkCompoundFile::ReadStatus status) {
-  switch (status) {
-    case GkCompoundFile::ReadStatus::kRead:
-      return {};
-    case GkCompoundFile::ReadStatus::kNotStorageFile:
-      return std::string(kWrongFormat);
-    case GkCompoundFile::ReadStatus::kTruncated:
-      return DamagedMessage(kCauseEndOfData);
-    case GkCompoundFile::ReadStatus::kDamaged:
-      break;
-  }
-  return DamagedMessage("（ファイルの構造が壊れています）");
-}
-
-/// Why a save to path did not happen.
-std::string SaveProblem(GkReplaceResult result, const std::string& path) {
-  std::string message;
-  switch (result) {
-    case GkReplaceResult::kReplaced:
-      return message;
-    case GkReplaceResult::kNotRegular:
-      message = "保存先が通常のファイルではないため保存できません。";
-      break;
-    case GkReplaceResult::kReadOnly:
-      message = "読み取り専用のため保存できません。";
-      break;
-    case GkReplaceResult::kBrokenLink:
-      message = "リンク先のファイルが見つからないため保存できません。";
-      break;
-    case GkReplaceResult::kFailed:
-      message = "ファイルを保存できませんでした。元のファイルはそのまま残っています。";
-      break;
-  }
-  message += '\n';
-  message += GkCp932::ToUtf8(path);
-  return message;
-}
-
-/// The number of a version string: the decimal value after its first three
-/// characters ("VER 108" is 108).
-int VersionNumber(const std::string& version) {
+int GmDocument::VersionNumber(const std::string& version) {
   if (version.size() <= 3) return 0;
   const long n = std::strtol(version.c_str() + 3, nullptr, 10);
   return n > 1000000 ? 1000000 : n < 0 ? 0 : static_cast<int>(n);
 }
+
+namespace {
 
 std::string FileName(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -158,7 +99,7 @@ bool GmDocument::ReadStorage(const std::string& path, GkStorageEntry& file) {
       Say("ファイルを開くことができませんでした。\n" + GkCp932::ToUtf8(path));
       return false;
   }
-  const std::string problem = StorageProblem(GkCompoundFile::Read(bytes.Data(), bytes.Size(), file));
+  const std::string problem = GmStorageProblem(GkCompoundFile::Read(bytes.Data(), bytes.Size(), file));
   if (!problem.empty()) {
     Say(problem);
     return false;
@@ -189,7 +130,7 @@ bool GmDocument::ReadContents(GkStorageEntry& file) {
     } catch (const HeaderRefused&) {
       // already said why
     } catch (const GkArchiveException& e) {
-      Say(DamagedMessage(ArchiveCause(e.Cause())));
+      Say(GmDamagedMessage(GmArchiveCause(e.Cause())));
     }
   }
   const std::string readVersion = fileVersion_;
@@ -238,7 +179,7 @@ bool GmDocument::OnSaveDocument(const std::string& path) {
     Say("ファイルを保存できませんでした。元のファイルはそのまま残っています。");
     return false;
   }
-  const std::string problem = SaveProblem(GkCompoundFile::Write(path, file), path);
+  const std::string problem = GmSaveProblem(GkCompoundFile::Write(path, file), path);
   if (!problem.empty()) {
     Say(problem);
     return false;

@@ -95,6 +95,9 @@ class GmDocument : public GmModelEventReceiver {
   /// The path a document chosen to be saved as name is written to: ".qgd"
   /// is added when name lacks a document extension, so that it opens again.
   static std::string WithDocumentExtension(const std::string& name);
+  /// The number of a version string: the decimal value after its first
+  /// three characters ("VER 108" is 108).
+  static int VersionNumber(const std::string& version);
 
   // Page changes mark the document modified.
   void OnObjectAdded(GmObject* object) override;

@@ -17,7 +17,7 @@ class GkNullSurface : public GkSurface {
   void SetPixel(GkPoint, COLORREF) override {}
   void TextOut(GkPoint, std::string_view) override {}
   GkSize GetTextExtent(std::string_view) override { return {}; }
-  void DrawDib(const GkRect&, const GkDib&) override {}
+  void DrawDib(const GkRect&, const CGkDIB&) override {}
 
  protected:
   void StrokeLine(GkPoint, GkPoint) override {}

@@ -39,7 +39,7 @@ class GkPathSurface : public GkSurface {
   /// Measured as GkPainterSurface does, at one pixel per page unit.
   GkSize GetTextExtent(std::string_view cp932) override;
   /// A picture counts as its rectangle.
-  void DrawDib(const GkRect& target, const GkDib&) override { Rectangle(target); }
+  void DrawDib(const GkRect& target, const CGkDIB&) override { Rectangle(target); }
 
  protected:
   void StrokeLine(GkPoint from, GkPoint to) override;

@@ -4,6 +4,7 @@
 // or bottom edge lies outside, as for rectangles.
 
 #include <memory>
+#include <vector>
 
 #include "platform/GkGeometry.h"
 
@@ -31,6 +32,9 @@ class GkRegion {
   /// The smallest rectangle holding the region (right and bottom outside);
   /// all zero when empty.
   GkRect GetBoundingBox() const;
+  /// The region as disjoint rectangles (right and bottom outside), for
+  /// surfaces that paint it a rectangle at a time.
+  std::vector<GkRect> GetRects() const;
 
  private:
   // The painting surfaces walk the region's rectangles.

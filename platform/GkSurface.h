@@ -18,7 +18,7 @@
 #include "platform/GkMapping.h"
 #include "platform/GkTypes.h"
 
-class GkDib;
+class CGkDIB;
 class GkRegion;
 
 struct GkPen {
@@ -140,7 +140,7 @@ class GkSurface {
   virtual GkSize GetTextExtent(std::string_view cp932) = 0;
   /// Copies the whole picture into a page rectangle, stretched to fill it,
   /// whatever the raster operation.
-  virtual void DrawDib(const GkRect& target, const GkDib& dib) = 0;
+  virtual void DrawDib(const GkRect& target, const CGkDIB& dib) = 0;
 
   /// Whether the surface is a printer's (or a print preview's) page.
   bool IsPrinting() const { return printing_; }

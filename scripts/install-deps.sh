@@ -9,7 +9,7 @@ packages=(
   libgsf-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-stix fonts-ipafont-mincho fonts-ipafont-gothic
-  libxml2-utils
+  libxml2-utils emf2svg poppler-utils
   xvfb xauth
 )
 

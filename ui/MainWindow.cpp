@@ -1,3 +1,7 @@
+#include "app/PartsCatalogue.h"
+#include "app/ProgramDirectory.h"
+#include "ui/FileChoiceDialogs.h"
+#include "ui/GvPasteTemplateDialog.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -560,6 +564,24 @@ std::string MainWindow::ChooseSavePath(const std::string& suggestedName) {
   dialog.setDefaultSuffix(QStringLiteral("qgd"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<PlotwisePictureChoice> MainWindow::ChoosePicturePath(PictureDialog dialog, bool selectionPossible,
+                                                                    int dpi) {
+  if (scripted_) return std::nullopt;
+  return RunPictureFileDialog(this, dialog, selectionPossible, dpi);
+}
+
+std::string MainWindow::PromptPartsFileName(bool open) {
+  if (scripted_) return {};
+  return RunPartsFileDialog(this, open);
+}
+
+std::string MainWindow::ChooseTemplate() {
+  if (scripted_) return {};
+  // The catalogue and its files are data of the program, kept in its folder.
+  GvPasteTemplateDialog dialog(PartsCatalogue::Read(ProgramDirectory()), this);
+  return dialog.exec() == QDialog::Accepted ? dialog.GetChosenPath() : std::string();
 }
 
 void MainWindow::ShowAbout() {

@@ -102,6 +102,9 @@ class MainWindow final : public QMainWindow,
   // PlotwiseUi
   std::string ChooseOpenPath() override;
   std::string ChooseSavePath(const std::string& suggestedName) override;
+  std::optional<PlotwisePictureChoice> ChoosePicturePath(PictureDialog dialog, bool selectionPossible, int dpi) override;
+  std::string PromptPartsFileName(bool open) override;
+  std::string ChooseTemplate() override;
   void ShowAbout() override;
   void Quit() override;
   void DocumentChanged(const std::string& title) override { UpdateTitle(title); }

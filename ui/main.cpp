@@ -2,12 +2,14 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QThread>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "document/DocumentDump.h"
 #include "ui/MainWindow.h"
+#include "app/PictureExport.h"
 #include "app/PlotwiseApp.h"
 #include "app/ProgramDirectory.h"
 #include "app/ScriptRunner.h"
@@ -52,6 +54,14 @@ int RunScript(int argc, char** argv, const std::string& path) {
   return RunScriptFile(path, [](PlotwiseApp& app, GkProfile& profile) {
     return std::make_unique<ScriptMainWindow>(app, profile);
   });
+}
+
+/// `--export`: needs the toolkit's fonts and painting, never a display.
+int RunExport(int argc, char** argv, const LaunchRequest& request) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication toolkit(argc, argv);
+  NameApplication();
+  return PictureExport::ExportFile(request.exportFile, request.exportOut, request.exportDpi);
 }
 
 int RunEditor(int argc, char** argv) {
@@ -116,5 +126,6 @@ int main(int argc, char** argv) {
   if (request.done) return request.exitCode;
   if (!request.dumpPath.empty()) return DumpDocumentFile(request.dumpPath, std::cout);
   if (!request.scriptPath.empty()) return RunScript(argc, argv, request.scriptPath);
+  if (!request.exportOut.empty()) return RunExport(argc, argv, request);
   return RunEditor(argc, argv);
 }

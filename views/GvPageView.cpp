@@ -37,12 +37,9 @@ void GvPageView::Detach() {
 }
 
 bool GvPageView::SetBackgroundPicture(const std::string& path) {
-  bool read = true;
-  if (path.empty()) {
-    picture_.Clear();
-  } else {
-    read = picture_.Load(path);
-  }
+  // A picture that cannot be read leaves none behind, not the one before.
+  picture_.Free();
+  const bool read = path.empty() || picture_.Load(path);
   Invalidate(GetClientDeviceRect());
   return read;
 }

@@ -12,7 +12,7 @@
 
 #include "formula/CECaretView.h"
 #include "model/GmModelEventReceiver.h"
-#include "platform/GkDib.h"
+#include "platform/CGkDIB.h"
 #include "platform/GkInput.h"
 #include "views/GkBackGroundGrid.h"
 #include "views/GvInputTranslator.h"
@@ -55,7 +55,7 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   /// Reads the background picture from a BMP file (an empty path removes
   /// it); false when the file cannot be read, and then nothing is drawn.
   bool SetBackgroundPicture(const std::string& path);
-  const GkDib& GetBackgroundPicture() const { return picture_; }
+  const CGkDIB& GetBackgroundPicture() const { return picture_; }
 
   /// Paints the page on a surface whose mapping is set: the white page,
   /// the background picture, the view listeners' beginning and underlay,
@@ -117,7 +117,7 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
 
   GvScaleView scale_;
   GkBackGroundGrid grid_;
-  GkDib picture_;
+  CGkDIB picture_;
   GvInputTranslator input_;
   bool attached_ = false;
   std::optional<GkRect> caret_;     // the caret's glyph, page units

@@ -57,7 +57,7 @@ class TouchingSurface final : public GkPainterSurface {
     Touch(&p, 1, reach);
     Draw([&] { GkPainterSurface::TextOut(p, cp932); });
   }
-  void DrawDib(const GkRect& target, const GkDib& dib) override {
+  void DrawDib(const GkRect& target, const CGkDIB& dib) override {
     TouchRect(target, 1);
     Draw([&] { GkPainterSurface::DrawDib(target, dib); });
   }

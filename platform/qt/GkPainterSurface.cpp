@@ -8,14 +8,16 @@
 #include <QRegion>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "platform/GkCp932.h"
-#include "platform/GkDib.h"
+#include "platform/CGkDIB.h"
 #include "platform/GkFaceEncoding.h"
 #include "platform/GkFaces.h"
+#include "platform/GkNumeric.h"
 #include "platform/GkRegion.h"
 #include "platform/qt/GkFontResolver.h"
 
@@ -47,6 +49,8 @@ struct GkPainterSurface::Impl {
   QPainter painter;
   bool rasterOps = false;
   QPoint patternOrigin{0, 0};
+  double patternScale = 1;
+  bool smoothText = true;
   std::optional<QRect> deviceLimit;
 
   const GkSurfaceState& State() const { return surface.State(); }
@@ -111,7 +115,9 @@ struct GkPainterSurface::Impl {
       const unsigned row = brush.pattern[static_cast<std::size_t>(y)];
       for (int x = 0; x < 8; ++x) tile.setPixel(x, y, (row >> (7 - x)) & 1u ? on : off);
     }
-    return QBrush(tile);
+    if (patternScale == 1) return QBrush(tile);
+    const int side = std::max(1, GkRoundToInt(8 * patternScale));
+    return QBrush(tile.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   }
 
   // An open run of strokes. Without length, a one-pixel pen draws nothing
@@ -177,6 +183,10 @@ void GkPainterSurface::Begin(QPaintDevice& device) {
 void GkPainterSurface::SetPatternOrigin(GkPoint device) {
   impl_->patternOrigin = QPoint(device.x, device.y);
 }
+
+void GkPainterSurface::SetPatternScale(double scale) { impl_->patternScale = scale > 0 ? scale : 1; }
+
+void GkPainterSurface::SetTextSmoothing(bool smooth) { impl_->smoothText = smooth; }
 
 bool GkPainterSurface::IsActive() const { return impl_->painter.isActive(); }
 
@@ -331,7 +341,7 @@ void GkPainterSurface::TextOut(GkPoint p, std::string_view cp932) {
   const ShownText shown = Shown(*this, cp932);
   QPainter& painter = d.painter;
   // Smoothed glyph edges would not XOR back.
-  painter.setRenderHint(QPainter::TextAntialiasing, state.rop == GkRop::kCopy);
+  painter.setRenderHint(QPainter::TextAntialiasing, state.rop == GkRop::kCopy && d.smoothText);
   painter.setFont(font);
   painter.translate(d.Device(p));
   if (state.font.lfEscapement != 0) painter.rotate(-state.font.lfEscapement / 10.0);  // y grows downwards
@@ -374,7 +384,7 @@ GkSize GkPainterSurface::GetTextExtent(std::string_view cp932) {
   return {std::abs(page.cx), std::abs(page.cy)};
 }
 
-void GkPainterSurface::DrawDib(const GkRect& target, const GkDib& dib) {
+void GkPainterSurface::DrawDib(const GkRect& target, const CGkDIB& dib) {
   Impl& d = *impl_;
   if (dib.IsEmpty()) return;
   const QRect box = d.DeviceRect(target);

@@ -43,6 +43,12 @@ class GkPainterSurface : public GkSurface {
   /// Keeps all drawing inside a device rectangle (the area being
   /// repainted), on top of any clip rectangle; nullopt lifts the limit.
   void LimitToDevice(std::optional<GkRect> device);
+  /// Pattern brushes drawn scale device pixels a pattern pixel (1 on a
+  /// screen; dpi/96 for a picture, so patterns keep their size on paper).
+  void SetPatternScale(double scale);
+  /// Whether text edges are smoothed when not drawn with XOR (on by
+  /// default; exported pictures draw them as the platform would, unsmoothed).
+  void SetTextSmoothing(bool smooth);
 
   void Polyline(const GkPoint* points, int count) override;
   void Polygon(const GkPoint* points, int count) override;
@@ -52,7 +58,7 @@ class GkPainterSurface : public GkSurface {
   void SetPixel(GkPoint p, COLORREF color) override;
   void TextOut(GkPoint p, std::string_view cp932) override;
   GkSize GetTextExtent(std::string_view cp932) override;
-  void DrawDib(const GkRect& target, const GkDib& dib) override;
+  void DrawDib(const GkRect& target, const CGkDIB& dib) override;
 
  protected:
   /// For subclasses that own their device: call Begin once it exists, and

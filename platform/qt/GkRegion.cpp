@@ -191,6 +191,12 @@ GkRect GkRegion::GetBoundingBox() const {
   return {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
 }
 
+std::vector<GkRect> GkRegion::GetRects() const {
+  std::vector<GkRect> rects;
+  for (const QRect& r : GkQtRegion(*this)) rects.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  return rects;
+}
+
 const QRegion& GkQtRegion(const GkRegion& region) {
   return region.impl_ ? region.impl_->region : EmptyRegion();
 }

@@ -48,7 +48,7 @@ void GkRecordingSurface::TextOut(GkPoint p, std::string_view cp932) {
   calls_.back().shown = GkFaceEncoding::ToUtf8(State().font.FaceName(), cp932);
 }
 
-void GkRecordingSurface::DrawDib(const GkRect& target, const GkDib&) {
+void GkRecordingSurface::DrawDib(const GkRect& target, const CGkDIB&) {
   Record(Op::kPicture, {target.TopLeft(), target.BottomRight()});
 }
 

@@ -33,7 +33,7 @@ class GkRecordingSurface : public GkSurface {
   void SetPixel(GkPoint p, COLORREF color) override;
   void TextOut(GkPoint p, std::string_view cp932) override;
   GkSize GetTextExtent(std::string_view cp932) override;
-  void DrawDib(const GkRect& target, const GkDib& dib) override;
+  void DrawDib(const GkRect& target, const CGkDIB& dib) override;
 
   const std::vector<Call>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }

@@ -60,3 +60,27 @@ TEST(DocTemplate, WindowTitleNamesTheDocumentAndTheProduct) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, ExportTakesAFileAPictureAndAResolution) {
+  const Parsed plain = Parse({"--export", "a.qgd", "a.png"});
+  EXPECT_FALSE(plain.request.done);
+  EXPECT_EQ(plain.request.exportFile, "a.qgd");
+  EXPECT_EQ(plain.request.exportOut, "a.png");
+  EXPECT_EQ(plain.request.exportDpi, 96);
+  EXPECT_EQ(Parse({"--dpi", "1200", "--export", "a.qgt", "b.bmp"}).request.exportDpi, 1200);
+  EXPECT_EQ(Parse({"--export", "a.qgd", "b.bmp", "--dpi", "1"}).request.exportDpi, 1);
+
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--export", "a.qgd"}, {"--export", "a.qgd", "b.png", "--dpi"},
+        {"--export", "a.qgd", "b.png", "--dpi", "0"}, {"--export", "a.qgd", "b.png", "--dpi", "1201"},
+        {"--export", "a.qgd", "b.png", "--dpi", "300dpi"}, {"--export", "a.qgd", "b.png", "--dpi", "-5"}}) {
+    const Parsed p = Parse(wrong);
+    EXPECT_TRUE(p.request.done) << wrong.back();
+    EXPECT_EQ(p.request.exitCode, 2) << wrong.back();
+    EXPECT_FALSE(p.err.empty());
+  }
+}
+
+}  // namespace

@@ -29,7 +29,7 @@ class SharedRecordingSurface : public GkSurface {
   void SetPixel(GkPoint p, COLORREF color) override { Sync().SetPixel(p, color); }
   void TextOut(GkPoint p, std::string_view cp932) override { Sync().TextOut(p, cp932); }
   GkSize GetTextExtent(std::string_view cp932) override { return Sync().GetTextExtent(cp932); }
-  void DrawDib(const GkRect& target, const GkDib& dib) override { Sync().DrawDib(target, dib); }
+  void DrawDib(const GkRect& target, const CGkDIB& dib) override { Sync().DrawDib(target, dib); }
 
  protected:
   void StrokeLine(GkPoint from, GkPoint to) override {

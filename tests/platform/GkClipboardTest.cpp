@@ -4,14 +4,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMimeData>
 #include <string>
 
 #include "../common/QtApplication.h"
 #include "platform/GkArchive.h"
-#include "platform/GkPicture.h"
-#include "platform/GkSurface.h"
 #include "platform/qt/GkQtClipboard.h"
 #include "platform/testing/GkMemoryClipboard.h"
 
@@ -176,32 +173,6 @@ TEST(GkQtClipboard, EntriesGoToTheToolkitsClipboardUnderTheirFormats) {
   EXPECT_TRUE(system.HasFormat("image/svg+xml"));
   EXPECT_EQ(system.GetData("PLOTWISE_TEST"), (std::vector<std::uint8_t>{1, 2, 0, 3}));
   EXPECT_FALSE(system.GetData("image/png").has_value());
-}
-
-TEST(GkPicture, PngAndSvgShowTheFrameAtItsPhysicalSize) {
-  EnsureQtApplication();
-  // A frame 1 inch by half an inch with a black line across its middle.
-  const GkRect frame{1000, 1000, 3540, 2270};
-  const auto draw = [](GkSurface& s) {
-    s.SelectPen(GkPen::Solid(0, GkRgb(0, 0, 0)));
-    s.MoveTo({1000, 1635});
-    s.LineTo({3540, 1635});
-  };
-  const std::vector<std::uint8_t> png = GkDrawPng(frame, 96, draw);
-  QImage image;
-  ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
-  EXPECT_EQ(image.size(), QSize(98, 50));
-  EXPECT_EQ(image.pixelColor(10, 24).rgb() & 0xFFFFFF, 0x000000u);
-  EXPECT_EQ(image.pixelColor(10, 10).rgb() & 0xFFFFFF, 0xFFFFFFu);
-
-  const std::vector<std::uint8_t> svg = GkDrawSvg(frame, 96, draw);
-  const std::string text(svg.begin(), svg.end());
-  EXPECT_NE(text.find("<svg"), std::string::npos);
-  EXPECT_NE(text.find("viewBox=\"0 0 98 50\""), std::string::npos);
-  EXPECT_NE(text.find("<polyline"), std::string::npos) << text;
-
-  EXPECT_TRUE(GkDrawPng({0, 0, 0, 0}, 96, draw).empty());
-  EXPECT_TRUE(GkDrawSvg({0, 0, 400000, 100}, 96, draw).empty());  // beyond any picture's size
 }
 
 }  // namespace

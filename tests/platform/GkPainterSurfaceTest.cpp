@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/GkCp932.h"
-#include "platform/GkDib.h"
+#include "platform/CGkDIB.h"
 #include "platform/GkHitTest.h"
 #include "platform/GkPathSurface.h"
 #include "platform/GkRegion.h"
@@ -318,7 +318,7 @@ TEST_F(QtSurfaceTest, DeviceLimitAndClipRectBothHold) {
 }
 
 TEST_F(QtSurfaceTest, PictureIsCopiedStretchedIntoItsRectangleWhateverTheRasterOperation) {
-  GkDib dib;
+  CGkDIB dib;
   // 2 x 2 pixels of 24 bits, rows from the top: red, green / blue, black.
   const std::vector<std::uint8_t> bmp = {
       'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 24, 0,
@@ -336,7 +336,7 @@ TEST_F(QtSurfaceTest, PictureIsCopiedStretchedIntoItsRectangleWhateverTheRasterO
   EXPECT_EQ(At(surface.Image(), 15, 15), kBlack);
   EXPECT_EQ(At(surface.Image(), 25, 25), kWhite);
 
-  surface.DrawDib({0, 0, 200, 200}, GkDib{});  // an empty picture draws nothing
+  surface.DrawDib({0, 0, 200, 200}, CGkDIB{});  // an empty picture draws nothing
   EXPECT_EQ(At(surface.Image(), 4, 4), kRed);
 }
 

@@ -1,6 +1,7 @@
 // Fuzz target for the BMP reader of background pictures: arbitrary bytes
-// must either be refused, leaving the picture empty, or give a picture
-// with exactly width x height pixels.
+// must either be refused, leaving the picture as it was (empty here), or
+// give a picture with exactly width x height pixels and a palette only up
+// to 8 bits a pixel.
 //
 // With clang: -fsanitize=fuzzer,address,undefined. With any compiler,
 // defining PLOTWISE_FUZZ_REPLAY adds the replay driver over samples of
@@ -10,13 +11,14 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/GkDib.h"
+#include "platform/CGkDIB.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  GkDib dib;
+  CGkDIB dib;
   const bool read = dib.Read(std::span<const std::uint8_t>(data, size));
   const std::size_t pixels = static_cast<std::size_t>(dib.Width()) * static_cast<std::size_t>(dib.Height());
   if (read ? dib.Pixels().size() != pixels || pixels == 0 : !dib.IsEmpty()) std::abort();
+  if (dib.GetBitCount() > 8 && !dib.GetPalette().empty()) std::abort();
   return 0;
 }
 
@@ -34,6 +36,11 @@ int main(int argc, char** argv) {
       {.headerSize = 124, .width = 2, .bitCount = 32, .compression = 3, .masks = {0xFF00, 0xFF0000, 0xFF000000, 0},
        .rows = std::vector<std::uint8_t>(8, 0x99)},
       {.headerSize = 12, .width = 9, .bitCount = 1, .palette = {0, 0xFFFFFF}, .rows = {0xAA, 0x80, 0, 0}},
+      {.width = 4, .height = 3, .bitCount = 8, .compression = 1, .colourCount = 3, .palette = {0xFFFFFF, 0xFF0000, 0xFF},
+       .rows = {3, 1, 0, 0, 0, 2, 1, 1, 0, 3, 2, 1, 2, 0, 0, 1}},
+      {.width = 5, .height = 2, .bitCount = 4, .compression = 2, .colourCount = 2, .palette = {0xFFFFFF, 0xFF},
+       .rows = {5, 0x10, 0, 0, 0, 3, 0x01, 0x10, 0, 1}},
+      {.width = 5, .bitCount = 2, .palette = {0, 0xFF0000, 0xFF00, 0xFF}, .rows = {0x1B, 0x40, 0, 0}},
   };
   if (argc >= 2) return RunFuzzReplay(argc, argv, {});
   for (const BmpFile& sample : samples) {
