@@ -144,3 +144,7 @@ void ScriptChoices::DocumentChanged(const std::string& title) {
 void ScriptChoices::RecentFilesChanged(const std::vector<std::string>& files) {
   if (window_ != nullptr) window_->RecentFilesChanged(files);
 }
+
+bool ScriptChoices::StartEditor(const std::vector<std::string>& arguments) {
+  return window_ != nullptr && window_->StartEditor(arguments);
+}

@@ -38,6 +38,7 @@ class ScriptChoices : public PlotwiseUi {
   void Quit() override;
   void DocumentChanged(const std::string& title) override;
   void RecentFilesChanged(const std::vector<std::string>& files) override;
+  bool StartEditor(const std::vector<std::string>& arguments) override;
 
  private:
   struct Answer {

@@ -81,9 +81,12 @@ void GcDrawController::OnSetCursor(const GkPoint* /*pagePoint*/, GkSurface* /*su
 
 // Like Undo, only between figures.
 bool GcDrawController::CanRedo() { return GetCurrentStep() <= 1 && Model().GetDatabase().CanRedo(); }
+
 bool GcDrawController::Redo() {
   Model().GetDatabase().Redo();
   return true;
+}
+
 void GcDrawController::OnDrawFeedback(GkSurface* surface) {
   if (feedbackShown_ && surface != nullptr) DrawFeedbackOn(*surface);
 }
