@@ -6,6 +6,10 @@
 #include "formula/CENumericalFormula.h"
 #include "formula/CESpecialCharacters.h"
 #include "formula/CNfCharacter.h"
+#include "formula/CNfFraction.h"
+#include "formula/CNfIntegral.h"
+#include "formula/CNfRoot.h"
+#include "formula/CNfScripts.h"
 
 void RegisterFormulaClasses() {
   for (const GkClassInfo* cls : {
@@ -16,6 +20,11 @@ void RegisterFormulaClasses() {
            &CEPartContainer::kClassInfo,  &CEHorizontalContainer::kClassInfo, &CEVerticalContainer::kClassInfo,
            &CENumericalFormula::kClassInfo, &CEContainerLine::kClassInfo,   &CELine::kClassInfo,
            &CELayoutFrame::kClassInfo,    &CECharacterAttribute::kClassInfo,
+           &CNfContainer::kClassInfo,     &CNfSymbol::kClassInfo,           &CNfNumericalFormula::kClassInfo,
+           &CNfFitContainer::kClassInfo,  &CNfFraction::kClassInfo,         &CNfRoot2::kClassInfo,
+           &CNfRoot::kClassInfo,          &CNfUpperFormula::kClassInfo,     &CNfBottomFormula::kClassInfo,
+           &CNfUpperBottomFormula::kClassInfo, &CNfIntegral::kClassInfo,  &CNfIndefiniteIntegral::kClassInfo,
+           &CNfSigma::kClassInfo,
        }) {
     GkClassRegistry::Register(*cls);
   }

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LayoutTestKit.h"
+#include "formula/CECaretManager.h"
+#include "formula/CNfFraction.h"
+#include "formula/CNfRoot.h"
+#include "formula/CNfScripts.h"
+#include "platform/testing/GkRecordingSurface.h"
+
+namespace {
+
+class CNfConstructTest : public LayoutTest {
+ protected:
+  /// A construct of class T readied at the default size, put before the
+  /// end marker of a formula typed from text.
+  template <typename T>
+  T* Put(CEContainer& row) {
+    auto* construct = new T;
+    EXPECT_TRUE(construct->InitContent(105));
+    EXPECT_TRUE(row.InsertBefore(row.GetEndMarker(), construct));
+    return construct;
+  }
+  /// A formula element holding a construct of class T, as scripts are
+  /// held in a row.
+  template <typename T>
+  T* Hold(CEContainer& row) {
+    auto* holder = new CENumericalFormula;
+    EXPECT_TRUE(holder->CreateContentOfClass(T::kClassInfo, 105));
+    EXPECT_TRUE(row.InsertBefore(row.GetEndMarker(), holder));
+    return static_cast<T*>(holder->GetContent());
+  }
+  /// The strokes drawn with a pen of width, as "(x1,y1)-(x2,y2)".
+  static std::vector<std::string> StrokesOfWidth(const GkRecordingSurface& surface, int width) {
+    std::vector<std::string> strokes;
+    for (const GkRecordingSurface::Call& call : surface.Calls()) {
+      if ((call.op != GkRecordingSurface::Op::kLine && call.op != GkRecordingSurface::Op::kPolyline) ||
+          call.state.pen.width != width) {
+        continue;
+      }
+      for (std::size_t i = 1; i < call.points.size(); ++i) {
+        const GkPoint a = call.points[i - 1];
+        const GkPoint b = call.points[i];
+        strokes.push_back("(" + std::to_string(a.x) + "," + std::to_string(a.y) + ")-(" + std::to_string(b.x) + "," +
+                          std::to_string(b.y) + ")");
+      }
+    }
+    return strokes;
+  }
+  static std::string Stroke(int x1, int y1, int x2, int y2) {
+    return "(" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) + "," +
+           std::to_string(y2) + ")";
+  }
+};
+
+TEST_F(CNfConstructTest, BoxesTakeTheirLevelsSizeAndClassifyWhatIsTyped) {
+  CNfContainer box;
+  ASSERT_TRUE(box.InitBox(CNfContainer::kScriptLevel));
+  EXPECT_EQ(box.GetSizeLevel(), 1);
+  EXPECT_EQ(box.GetEndMarker()->GetAttribute()->GetSize(), 63) << "105 × 60 ÷ 100";
+  EXPECT_EQ(CNfContainer::LevelSize(CNfContainer::kEnlargedLevel, 120), 130);
+  EXPECT_EQ(CNfContainer::LevelSize(CNfContainer::kLargeOperatorLevel, 120), 220);
+  EXPECT_EQ(CNfContainer::LevelSize(7, 120), 120) << "an unknown level is the base";
+  EXPECT_EQ(box.GetPartType(), 2);
+  EXPECT_EQ(box.GetPartSubType(), 101);
+
+  const struct {
+    std::string_view text;
+    int capitalItalic;
+    int expected;
+  } cases[] = {{"", 0, 0},     {"\x82\xa0", 0, 2}, {"\xb1", 0, 2}, {"7", 0, 9}, {"x", 0, 4},
+               {"X", 0, 13},   {"X", 1, 4},        {"+", 0, 1},    {"+", 1, 1}};
+  for (const auto& c : cases) {
+    CEFormulaSettings::Program().capitalItalic = c.capitalItalic;
+    EXPECT_EQ(box.ClassifyInput(c.text), c.expected) << c.text << " italic " << c.capitalItalic;
+  }
+}
+
+TEST_F(CNfConstructTest, AFractionCentresItsBoxesOverTheBar) {
+  auto formula = Formula("");
+  auto* empty = Put<CNfFraction>(*formula);
+  auto* typed = Put<CNfFraction>(*formula);
+  Type(*typed->GetNumerator(), "12");
+  Type(*typed->GetDenominator(), "3");
+  formula->Layout(metrics);
+
+  // Empty: the end marker (185) and a quarter of the font height (92) at
+  // either side; three bar thicknesses between the boxes.
+  EXPECT_EQ(empty->GetGlyphBox(), (CEGlyphBox{0, 74 + kHeight + 74, 369, kHeight + 30 + kHeight}));
+  EXPECT_EQ(empty->GetBarY(), kHeight);
+  EXPECT_EQ(typed->GetGlyphBox().width, 2 * kWidth + 184);
+  EXPECT_EQ(typed->GetNumerator()->GetCellRect(), (GkRect{92, 0, 92 + 2 * kWidth, kHeight}));
+  EXPECT_EQ(typed->GetDenominator()->GetCellRect(), (GkRect{184, 400, 184 + kWidth, 400 + kHeight}));
+  EXPECT_EQ(typed->GetNumerator()->GetGlyphBox().ascent, kAscent);
+
+  GkRecordingSurface surface;
+  formula->DrawPart(surface);
+  const GkRect rect = typed->GetGlyphRect();
+  EXPECT_EQ(StrokesOfWidth(surface, CNfFraction::kBar),
+            (std::vector<std::string>{Stroke(empty->GetGlyphRect().left, empty->GetGlyphRect().top + kHeight,
+                                             empty->GetGlyphRect().right, empty->GetGlyphRect().top + kHeight),
+                                      Stroke(rect.left, rect.top + kHeight, rect.right, rect.top + kHeight)}));
+}
+
+TEST_F(CNfConstructTest, TheCaretMovesBetweenNumeratorAndDenominator) {
+  auto formula = Formula("ab\n");
+  auto* fraction = Put<CNfFraction>(*formula);
+  Type(*fraction->GetNumerator(), "1");
+  Type(*fraction->GetDenominator(), "2");
+  formula->Layout(metrics);
+  RecordingCaretView view;
+  CECaretManager caret;
+  ASSERT_TRUE(caret.Attach(&view, formula.get(), fraction->GetNumerator()->GetFirstChild(), true));
+
+  EXPECT_TRUE(caret.MoveDown(false, false));
+  EXPECT_EQ(caret.GetCaret(), fraction->GetDenominator()->GetFirstChild());
+  EXPECT_FALSE(caret.MoveDown(false, false)) << "nothing below the last line";
+  EXPECT_TRUE(caret.MoveUp(false, false));
+  EXPECT_EQ(caret.GetCaret(), fraction->GetNumerator()->GetFirstChild());
+  EXPECT_TRUE(caret.MoveUp(false, false)) << "out of the numerator to the line above";
+  EXPECT_EQ(caret.GetCaret()->GetParent(), formula.get());
+
+  ASSERT_TRUE(caret.SetCaret(fraction->GetNumerator()->GetEndMarker()));
+  EXPECT_TRUE(caret.MoveRight(false, false));
+  EXPECT_EQ(caret.GetCaret(), fraction->GetDenominator()->GetFirstChild()) << "from the numerator's end";
+  EXPECT_TRUE(caret.MoveLeft(false, false));
+  EXPECT_EQ(caret.GetCaret(), fraction->GetNumerator()->GetEndMarker());
+  EXPECT_EQ(fraction->GetEditTarget(0), fraction->GetNumerator());
+  caret.Detach();
+
+  EXPECT_FALSE(fraction->GetNumerator()->Delete()) << "a box is never deleted";
+  EXPECT_EQ(fraction->RemoveChild(fraction->GetDenominator()), nullptr);
+}
+
+TEST_F(CNfConstructTest, ARootPutsItsSignLeftOfTheRadicand) {
+  auto formula = Formula("");
+  auto* square = Put<CNfRoot2>(*formula);
+  auto* root = Put<CNfRoot>(*formula);
+  Type(*square->GetRadicand(), "2");
+  Type(*root->GetRadicand(), "2");
+  Type(*root->GetIndex(), "3");
+  formula->Layout(metrics);
+
+  // a = 185 × 4 ÷ 10 = 74; the radicand 6a right and a + 30 down.
+  const int a = 74;
+  EXPECT_EQ(square->GetRadicand()->GetCellRect(), (GkRect{6 * a, a + 30, 6 * a + kWidth, a + 30 + kHeight}));
+  EXPECT_EQ(square->GetGlyphBox(), (CEGlyphBox{0, a + 30 + kAscent, 6 * a + kWidth + a, a + 30 + kHeight + 30}));
+  // The index (a script: 222 high, 111 wide) ends at its own width when
+  // wider than 4a: here 4a = 296 > 111, so it is moved right to 4a; its
+  // bottom at half the radicand's height.
+  EXPECT_EQ(root->GetIndex()->GetCellRect(), (GkRect{4 * a - 111, 30, 4 * a, 30 + 222 - 37}));
+  EXPECT_EQ(root->GetIndex()->GetEndMarker()->GetAttribute()->GetSize(), 63);
+
+  GkRecordingSurface surface;
+  square->DrawPart(surface);
+  const GkRect radicand = square->GetRadicand()->GetRect();
+  const GkRect rect = square->GetGlyphRect();
+  const int x0 = radicand.left - 3 * a;
+  const int y = radicand.bottom - 3 * a / 2;
+  const int foot = rect.bottom - a / 4;
+  EXPECT_EQ(StrokesOfWidth(surface, 10),
+            (std::vector<std::string>{Stroke(x0, y, x0 + a, y - a), Stroke(x0 + 2 * a, foot, radicand.left - a / 2, rect.top + 5),
+                                      Stroke(radicand.left - a / 2, rect.top + 5, rect.right, rect.top + 5)}));
+  EXPECT_EQ(StrokesOfWidth(surface, 20), (std::vector<std::string>{Stroke(x0 + a, y - a + 5, x0 + 2 * a, foot - 5)}));
+}
+
+TEST_F(CNfConstructTest, ScriptsSitAgainstTheirBasesBaseline) {
+  auto formula = Formula("x");
+  auto* both = Hold<CNfUpperBottomFormula>(*formula);
+  Type(*both->GetSuperscript(), "2");
+  Type(*both->GetSubscript(), "1");
+  auto* pre = Hold<CNfUpperFormula>(*formula);
+  pre->SetSide(0);
+  Type(*formula, "y");
+  formula->Layout(metrics);
+
+  const CEPart* x = Child(*formula, 0);
+  EXPECT_EQ(both->GetBase(), x);
+  EXPECT_EQ(pre->GetBase(), Child(*formula, 3)) << "a pre-script's base comes after it";
+  const int baseline = x->GetGlyphRect().top + kAscent;
+  EXPECT_EQ(both->GetSuperscript()->GetRect().bottom, baseline - kAscent / 2);
+  EXPECT_EQ(both->GetSubscript()->GetRect().top, baseline - 222 / 2);
+  EXPECT_EQ(both->GetSuperscript()->GetRect().left, x->GetGlyphRect().right);
+  EXPECT_EQ(pre->GetSuperscript()->GetRect().bottom, baseline - kAscent / 2);
+  EXPECT_EQ(both->GetSuperscript()->GetEndMarker()->GetAttribute()->GetSize(), 63);
+}
+
+/// A fraction that writes whatever box references it is given.
+class ForgedFraction : public CNfFraction {
+ public:
+  std::function<void(GkArchive&)> refs;
+
+ protected:
+  void SerializeFields(GkArchive& ar) override {
+    CNfContainer::SerializeFields(ar);
+    refs(ar);
+    ar << std::int32_t{0};
+  }
+};
+
+TEST_F(CNfConstructTest, ConstructsComeBackByteForByte) {
+  std::vector<std::unique_ptr<CNfNumericalFormula>> constructs;
+  for (const GkClassInfo* cls : {&CNfNumericalFormula::kClassInfo, &CNfFraction::kClassInfo, &CNfRoot2::kClassInfo,
+                                 &CNfRoot::kClassInfo, &CNfUpperFormula::kClassInfo, &CNfBottomFormula::kClassInfo,
+                                 &CNfUpperBottomFormula::kClassInfo}) {
+    auto formula = Formula("a");
+    ASSERT_TRUE(formula->CreateContentOfClass(*cls, 105)) << cls->name;
+    auto* construct = static_cast<CNfNumericalFormula*>(formula->GetContent());
+    int digit = 1;
+    for (CNfContainer* box : construct->GetBoxes()) Type(*box, std::to_string(digit++));
+    if (auto* script = dynamic_cast<CNfFitContainer*>(construct)) script->SetSide(2);
+    formula->Layout(metrics);
+    const std::vector<std::uint8_t> bytes = Write(formula.get());
+    auto read = Read<CENumericalFormula>(bytes);
+    ASSERT_NE(read, nullptr) << cls->name;
+    EXPECT_EQ(Write(read.get()), bytes) << cls->name;
+    auto* back = dynamic_cast<CNfNumericalFormula*>(read->GetContent());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(&back->GetClassInfo(), cls);
+    EXPECT_EQ(back->GetBoxes().size(), construct->GetBoxes().size());
+    EXPECT_EQ(Text(*back), Text(*construct));
+    if (auto* script = dynamic_cast<CNfFitContainer*>(back)) {
+      EXPECT_EQ(script->GetSide(), 2);
+    }
+    read->Layout(metrics);
+    EXPECT_EQ(back->GetGlyphBox(), construct->GetGlyphBox()) << cls->name;
+  }
+}
+
+TEST_F(CNfConstructTest, DamagedBoxReferencesAreRefused) {
+  const struct {
+    const char* what;
+    std::function<void(GkArchive&, ForgedFraction&)> refs;
+    bool extraChild;
+  } cases[] = {
+      {"the same box twice",
+       [](GkArchive& ar, ForgedFraction& f) { ar.WriteObject(f.GetBox(0)) ; ar.WriteObject(f.GetBox(0)); }, false},
+      {"a missing box", [](GkArchive& ar, ForgedFraction& f) { ar.WriteObject(f.GetBox(0)); ar.WriteObject(nullptr); },
+       false},
+      {"the end marker as a box",
+       [](GkArchive& ar, ForgedFraction& f) { ar.WriteObject(f.GetBox(0)); ar.WriteObject(f.GetEndMarker()); }, false},
+      {"a box that is not a child",
+       [](GkArchive& ar, ForgedFraction& f) {
+         CNfContainer outside;
+         outside.InitBox(0);
+         ar.WriteObject(f.GetBox(0));
+         ar.WriteObject(&outside);
+       },
+       false},
+      {"a child that is no box",
+       [](GkArchive& ar, ForgedFraction& f) { ar.WriteObject(f.GetBox(0)); ar.WriteObject(f.GetBox(1)); }, true},
+  };
+  for (const auto& c : cases) {
+    ForgedFraction forged;
+    ASSERT_TRUE(forged.InitContent(105));
+    if (c.extraChild) Append(forged, Typed('x'));
+    forged.refs = [&](GkArchive& ar) { c.refs(ar, forged); };
+    EXPECT_THROW(Read<CNfFraction>(Write(&forged)), GkArchiveException) << c.what;
+  }
+}
+
+}  // namespace
