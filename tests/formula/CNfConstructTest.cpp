@@ -5,6 +5,7 @@
 #include "LayoutTestKit.h"
 #include "formula/CECaretManager.h"
 #include "formula/CNfFraction.h"
+#include "formula/CNfIntegral.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
 #include "platform/testing/GkRecordingSurface.h"
@@ -146,10 +147,10 @@ TEST_F(CNfConstructTest, ARootPutsItsSignLeftOfTheRadicand) {
   const int a = 74;
   EXPECT_EQ(square->GetRadicand()->GetCellRect(), (GkRect{6 * a, a + 30, 6 * a + kWidth, a + 30 + kHeight}));
   EXPECT_EQ(square->GetGlyphBox(), (CEGlyphBox{0, a + 30 + kAscent, 6 * a + kWidth + a, a + 30 + kHeight + 30}));
-  // The index (a script: 222 high, 111 wide) ends at its own width when
-  // wider than 4a: here 4a = 296 > 111, so it is moved right to 4a; its
-  // bottom at half the radicand's height.
-  EXPECT_EQ(root->GetIndex()->GetCellRect(), (GkRect{4 * a - 111, 30, 4 * a, 30 + 222 - 37}));
+  // The index ("3" typed at the base size) would end left of 4a, so it is
+  // moved right to end there; taller than half the radicand, it starts at
+  // the top.
+  EXPECT_EQ(root->GetIndex()->GetCellRect(), (GkRect{4 * a - kWidth, 30, 4 * a, 30 + kHeight}));
   EXPECT_EQ(root->GetIndex()->GetEndMarker()->GetAttribute()->GetSize(), 63);
 
   GkRecordingSurface surface;
@@ -180,10 +181,71 @@ TEST_F(CNfConstructTest, ScriptsSitAgainstTheirBasesBaseline) {
   EXPECT_EQ(pre->GetBase(), Child(*formula, 3)) << "a pre-script's base comes after it";
   const int baseline = x->GetGlyphRect().top + kAscent;
   EXPECT_EQ(both->GetSuperscript()->GetRect().bottom, baseline - kAscent / 2);
-  EXPECT_EQ(both->GetSubscript()->GetRect().top, baseline - 222 / 2);
+  EXPECT_EQ(both->GetSubscript()->GetRect().top, baseline - kHeight / 2);
   EXPECT_EQ(both->GetSuperscript()->GetRect().left, x->GetGlyphRect().right);
   EXPECT_EQ(pre->GetSuperscript()->GetRect().bottom, baseline - kAscent / 2);
   EXPECT_EQ(both->GetSuperscript()->GetEndMarker()->GetAttribute()->GetSize(), 63);
+}
+
+TEST_F(CNfConstructTest, AnIntegralKeepsRoomForEmptyLimits) {
+  auto formula = Formula("");
+  auto* empty = Put<CNfIntegral>(*formula);
+  auto* typed = Put<CNfIntegral>(*formula);
+  Type(*typed->GetUpperLimit(), "10");
+  Type(*typed->GetIntegrand(), "x");
+  formula->Layout(metrics);
+
+  for (CNfIntegral* integral : {empty, typed}) {
+    const CEGlyphBox sign = integral->GetSign()->GetGlyphBox();
+    const int d = sign.width;
+    const int c = integral->GetUpperLimit()->GetGlyphBox().height;
+    EXPECT_EQ(integral->GetSign()->GetEndMarker()->GetAttribute()->GetSize(), 192) << "105 × 220 ÷ 120";
+    EXPECT_EQ(integral->GetUpperLimit()->GetCellRect().left, d + d / 10);
+    EXPECT_EQ(integral->GetSign()->GetCellRect().top, sign.height / 3 < c ? c / 5 : 0);
+    const GkRect lower = integral->GetLowerLimit()->GetCellRect();
+    EXPECT_EQ(lower.left, 3 * d / 5);
+    EXPECT_EQ(lower.right - lower.left, CNfIntegral::kEmptyLimitWidth);
+    const int h = sign.height + c / 5;
+    EXPECT_EQ((lower.top + lower.bottom) / 2, h * 21 / 30);
+    EXPECT_EQ(integral->GetIntegrand()->GetCellRect().left,
+              std::max(integral->GetUpperLimit()->GetCellRect().right, lower.right));
+    EXPECT_EQ(integral->GetIntegrand()->GetCellRect().top + kAscent, (h - c / 5) / 2 + c / 5)
+        << "the integrand's baseline at the sign's middle";
+    EXPECT_EQ(integral->GetGlyphBox().ascent, integral->GetIntegrand()->GetCellRect().top + kAscent);
+  }
+  EXPECT_EQ(empty->GetUpperLimit()->GetCellRect().right - empty->GetUpperLimit()->GetCellRect().left,
+            CNfIntegral::kEmptyLimitWidth);
+  EXPECT_EQ(typed->GetUpperLimit()->GetCellRect().right - typed->GetUpperLimit()->GetCellRect().left, 2 * kWidth);
+}
+
+TEST_F(CNfConstructTest, LimitsAndTheSumSignShareOneColumn) {
+  auto formula = Formula("");
+  auto* sum = Put<CNfSigma>(*formula);
+  Type(*sum->GetLowerLimit(), "k=1");
+  Type(*sum->GetUpperLimit(), "n");
+  Type(*sum->GetSummand(), "k");
+  formula->Layout(metrics);
+
+  const GkRect upper = sum->GetUpperLimit()->GetCellRect();
+  const GkRect sign = sum->GetSign()->GetCellRect();
+  const GkRect lower = sum->GetLowerLimit()->GetCellRect();
+  const int column = std::max({upper.right - upper.left, sign.right - sign.left, lower.right - lower.left});
+  for (const GkRect& cell : {upper, sign, lower}) EXPECT_EQ(cell.left + cell.right, column) << "centred";
+  EXPECT_EQ(sign.top, upper.bottom);
+  EXPECT_EQ(lower.top, sign.top + sum->GetSign()->GetGlyphBox().ascent + 20);
+  const GkRect summand = sum->GetSummand()->GetCellRect();
+  EXPECT_EQ(summand.left, sign.right);
+  EXPECT_EQ(summand.top + kAscent, sign.top + (sign.bottom - sign.top) * 11 / 20);
+
+  RecordingCaretView view;
+  CECaretManager caret;
+  ASSERT_TRUE(caret.Attach(&view, formula.get(), sum->GetUpperLimit()->GetFirstChild(), true));
+  EXPECT_TRUE(caret.MoveDown(false, false));
+  EXPECT_EQ(caret.GetCaret(), sum->GetLowerLimit()->GetFirstChild()) << "from limit to limit";
+  ASSERT_TRUE(caret.SetCaret(sum->GetUpperLimit()->GetEndMarker()));
+  EXPECT_TRUE(caret.MoveRight(false, false));
+  EXPECT_EQ(caret.GetCaret(), sum->GetLowerLimit()->GetFirstChild()) << "the sign is passed over";
+  caret.Detach();
 }
 
 /// A fraction that writes whatever box references it is given.
@@ -203,7 +265,8 @@ TEST_F(CNfConstructTest, ConstructsComeBackByteForByte) {
   std::vector<std::unique_ptr<CNfNumericalFormula>> constructs;
   for (const GkClassInfo* cls : {&CNfNumericalFormula::kClassInfo, &CNfFraction::kClassInfo, &CNfRoot2::kClassInfo,
                                  &CNfRoot::kClassInfo, &CNfUpperFormula::kClassInfo, &CNfBottomFormula::kClassInfo,
-                                 &CNfUpperBottomFormula::kClassInfo}) {
+                                 &CNfUpperBottomFormula::kClassInfo, &CNfIntegral::kClassInfo,
+                                 &CNfIndefiniteIntegral::kClassInfo, &CNfSigma::kClassInfo}) {
     auto formula = Formula("a");
     ASSERT_TRUE(formula->CreateContentOfClass(*cls, 105)) << cls->name;
     auto* construct = static_cast<CNfNumericalFormula*>(formula->GetContent());
