@@ -8,6 +8,7 @@
 #include "formula/CNfCharacter.h"
 #include "formula/CNfFraction.h"
 #include "formula/CNfIntegral.h"
+#include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
 
@@ -24,7 +25,12 @@ void RegisterFormulaClasses() {
            &CNfFitContainer::kClassInfo,  &CNfFraction::kClassInfo,         &CNfRoot2::kClassInfo,
            &CNfRoot::kClassInfo,          &CNfUpperFormula::kClassInfo,     &CNfBottomFormula::kClassInfo,
            &CNfUpperBottomFormula::kClassInfo, &CNfIntegral::kClassInfo,  &CNfIndefiniteIntegral::kClassInfo,
-           &CNfSigma::kClassInfo,
+           &CNfSigma::kClassInfo,         &CNfParentheses::kClassInfo,      &CNfLargeParentheses::kClassInfo,
+           &CNfMiddleParentheses::kClassInfo, &CNfMiddleLargeParentheses::kClassInfo,
+           &CNfLeftParentheses::kClassInfo, &CNfRightParentheses::kClassInfo, &CNfLargeLeftParentheses::kClassInfo,
+           &CNfLargeRightParentheses::kClassInfo, &CNfMiddleLeftParentheses::kClassInfo,
+           &CNfMiddleRightParentheses::kClassInfo, &CNfMiddleLargeLeftParentheses::kClassInfo,
+           &CNfMiddleLargeRightParentheses::kClassInfo,
        }) {
     GkClassRegistry::Register(*cls);
   }

@@ -6,6 +6,7 @@
 #include "formula/CECaretManager.h"
 #include "formula/CNfFraction.h"
 #include "formula/CNfIntegral.h"
+#include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
 #include "platform/testing/GkRecordingSurface.h"
@@ -248,6 +249,43 @@ TEST_F(CNfConstructTest, LimitsAndTheSumSignShareOneColumn) {
   caret.Detach();
 }
 
+TEST_F(CNfConstructTest, BracketsGrowWithTheirContent) {
+  auto formula = Formula("");
+  auto* line = Put<CNfParentheses>(*formula);
+  Type(*line->GetContent(), "1");
+  auto* lines = Put<CNfParentheses>(*formula);
+  Type(*lines->GetContent(), "1\n2\n3");
+  auto* oneSided = Put<CNfLargeLeftParentheses>(*formula);
+  auto* huge = Put<CNfMiddleParentheses>(*formula);
+  Type(*huge->GetContent(), std::string(90, '\n'));
+  formula->Layout(metrics);
+
+  // One line is lower than twice the symbol face's character height (370).
+  EXPECT_FALSE(line->IsTall());
+  EXPECT_EQ(line->GetBracketFont().lfHeight, -kHeight * 11 / 10);
+  EXPECT_EQ(line->GetBracketFont().lfWidth, 0);
+  EXPECT_EQ(line->GetContent()->GetCellRect().left, kHeight * 11 / 10 / 2) << "the average width of the font";
+  EXPECT_EQ(line->GetGlyphBox().ascent, kAscent);
+  EXPECT_TRUE(lines->IsTall());
+  EXPECT_EQ(lines->GetBracketFont().lfHeight, -3 * kHeight * 11 / 10);
+  EXPECT_EQ(lines->GetBracketFont().lfWidth, 300) << "a bracket over more than 400 stays slender";
+  EXPECT_EQ(lines->GetGlyphBox().width, 300 + kWidth + 300);
+  EXPECT_EQ(lines->GetGlyphBox().height, 3 * kHeight);
+  EXPECT_EQ(oneSided->GetGlyphBox().width, oneSided->GetContent()->GetCellRect().right) << "no right glyph";
+  EXPECT_EQ(huge->GetBracketFont().lfHeight, -CECharacterAttribute::kMaxCharacterHeight);
+
+  GkRecordingSurface surface;
+  formula->DrawPart(surface);
+  std::vector<std::string> glyphs;
+  for (const GkRecordingSurface::Call& call : surface.Calls()) {
+    if (call.op == GkRecordingSurface::Op::kText && call.state.font.lfFaceName[0] == 'Z' &&
+        std::string_view(call.state.font.lfFaceName.data()).find("Kigou1") != std::string_view::npos) {
+      glyphs.push_back(call.text);
+    }
+  }
+  EXPECT_EQ(glyphs, (std::vector<std::string>{"\xA3", "\xA4", "\xC3", "\xC4", "\xAB", "\xC5", "\xC6"}));
+}
+
 /// A fraction that writes whatever box references it is given.
 class ForgedFraction : public CNfFraction {
  public:
@@ -266,7 +304,8 @@ TEST_F(CNfConstructTest, ConstructsComeBackByteForByte) {
   for (const GkClassInfo* cls : {&CNfNumericalFormula::kClassInfo, &CNfFraction::kClassInfo, &CNfRoot2::kClassInfo,
                                  &CNfRoot::kClassInfo, &CNfUpperFormula::kClassInfo, &CNfBottomFormula::kClassInfo,
                                  &CNfUpperBottomFormula::kClassInfo, &CNfIntegral::kClassInfo,
-                                 &CNfIndefiniteIntegral::kClassInfo, &CNfSigma::kClassInfo}) {
+                                 &CNfIndefiniteIntegral::kClassInfo, &CNfSigma::kClassInfo,
+                                 &CNfParentheses::kClassInfo, &CNfMiddleLargeRightParentheses::kClassInfo}) {
     auto formula = Formula("a");
     ASSERT_TRUE(formula->CreateContentOfClass(*cls, 105)) << cls->name;
     auto* construct = static_cast<CNfNumericalFormula*>(formula->GetContent());
