@@ -8,6 +8,7 @@
 #include "formula/CNfCharacter.h"
 #include "formula/CNfFraction.h"
 #include "formula/CNfIntegral.h"
+#include "formula/CNfMatrix.h"
 #include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
@@ -30,8 +31,14 @@ void RegisterFormulaClasses() {
            &CNfLeftParentheses::kClassInfo, &CNfRightParentheses::kClassInfo, &CNfLargeLeftParentheses::kClassInfo,
            &CNfLargeRightParentheses::kClassInfo, &CNfMiddleLeftParentheses::kClassInfo,
            &CNfMiddleRightParentheses::kClassInfo, &CNfMiddleLargeLeftParentheses::kClassInfo,
-           &CNfMiddleLargeRightParentheses::kClassInfo,
+           &CNfMiddleLargeRightParentheses::kClassInfo, &CNfMatrix::kClassInfo, &CNfPluralFormula::kClassInfo,
        }) {
     GkClassRegistry::Register(*cls);
   }
+  CERegisterContentMaker(CEContentKind::kMatrix, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfMatrix::Make(request.columns, request.rows, request.size);
+  });
+  CERegisterContentMaker(CEContentKind::kPluralFormula, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfPluralFormula::Make(request.rows, request.size);
+  });
 }
