@@ -6,6 +6,7 @@
 #include "formula/CECaretManager.h"
 #include "formula/CNfFraction.h"
 #include "formula/CNfIntegral.h"
+#include "formula/CNfMatrix.h"
 #include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
@@ -286,6 +287,114 @@ TEST_F(CNfConstructTest, BracketsGrowWithTheirContent) {
   EXPECT_EQ(glyphs, (std::vector<std::string>{"\xA3", "\xA4", "\xC3", "\xC4", "\xAB", "\xC5", "\xC6"}));
 }
 
+/// An element of a fixed size, to fill cells with.
+class Block : public CEPart {
+ public:
+  Block(int width, int height) : size_{0, height * 4 / 5, width, height} {}
+  void Measure(CEFontMetrics&) override { SetGlyphBox(size_); }
+
+ private:
+  CEGlyphBox size_;
+};
+
+TEST_F(CNfConstructTest, AMatrixLaysItsCellsInAGridInsideBrackets) {
+  auto formula = Formula("");
+  ASSERT_TRUE(formula->CreateMatrix(3, 2, 105));
+  auto* matrix = dynamic_cast<CNfMatrix*>(formula->GetContent());
+  ASSERT_NE(matrix, nullptr);
+  ASSERT_EQ(matrix->GetBoxes().size(), 6u);
+  for (CNfContainer* cell : matrix->GetBoxes()) Append(*cell, new Block(100, 200));
+  formula->Layout(metrics);
+
+  // 3 × 100 + 2 × 250 wide, 2 × 200 + 120 high: tall glyphs 300 wide.
+  const int left = matrix->GetCell(0, 0)->GetCellRect().left;
+  EXPECT_EQ(matrix->GetCell(1, 2)->GetCellRect(), (GkRect{left + 700, 320, left + 800, 520}));
+  EXPECT_EQ(matrix->GetGlyphBox().height, 520);
+  EXPECT_EQ(matrix->GetGlyphBox().width, left + 800 + 300);
+  EXPECT_EQ(left, 300);
+  EXPECT_TRUE(matrix->IsTall());
+  EXPECT_EQ(matrix->GetGlyphBox().ascent, 260 + kAscent - kHeight / 2) << "centred on the gap between the rows";
+
+  auto odd = Formula("");
+  ASSERT_TRUE(odd->CreatePluralFormula(3, 105));
+  auto* system = dynamic_cast<CNfPluralFormula*>(odd->GetContent());
+  ASSERT_NE(system, nullptr);
+  Type(*system->GetCell(0, 0), "x");
+  Type(*system->GetCell(1, 0), "y");
+  Type(*system->GetCell(2, 0), "z");
+  odd->Layout(metrics);
+  EXPECT_EQ(system->GetColumns(), 1);
+  EXPECT_EQ(system->GetGlyphBox().ascent, kHeight + 120 + kAscent) << "the middle row's baseline";
+  EXPECT_EQ(system->GetGlyphBox().width, system->GetCell(0, 0)->GetCellRect().right) << "no right brace";
+}
+
+TEST_F(CNfConstructTest, TheCaretWalksAlongAMatrixRowAndBetweenItsRows) {
+  auto formula = Formula("a");
+  auto* holder = new CENumericalFormula;
+  ASSERT_TRUE(holder->CreateMatrix(2, 2, 105));
+  Append(*formula, holder);
+  auto* matrix = static_cast<CNfMatrix*>(holder->GetContent());
+  for (CNfContainer* cell : matrix->GetBoxes()) Type(*cell, "1");
+  formula->Layout(metrics);
+  RecordingCaretView view;
+  CECaretManager caret;
+  ASSERT_TRUE(caret.Attach(&view, formula.get(), Child(*formula, 0), true));
+
+  std::vector<const CEPart*> walked;
+  while (caret.MoveRight(false, false) && walked.size() < 20) walked.push_back(caret.GetCaret());
+  std::vector<const CEPart*> cells;
+  for (CNfContainer* cell : matrix->GetBoxes()) {
+    cells.push_back(cell->GetFirstChild());
+    cells.push_back(cell->GetEndMarker());
+  }
+  // Each cell in row order, from its start to its end, then out of the
+  // matrix to the formula's end.
+  const auto first = std::find(walked.begin(), walked.end(), cells.front());
+  ASSERT_LE(first + cells.size(), walked.end());
+  EXPECT_EQ(std::vector<const CEPart*>(first, first + cells.size()), cells);
+  EXPECT_EQ(walked.back(), formula->GetEndMarker());
+
+  ASSERT_TRUE(caret.SetCaret(matrix->GetCell(0, 1)->GetFirstChild()));
+  EXPECT_TRUE(caret.MoveDown(false, false));
+  EXPECT_EQ(caret.GetCaret(), matrix->GetCell(1, 1)->GetFirstChild());
+  EXPECT_TRUE(caret.MoveUp(false, false));
+  EXPECT_EQ(caret.GetCaret(), matrix->GetCell(0, 1)->GetFirstChild());
+  caret.Detach();
+}
+
+/// A matrix that writes whatever shape it is given.
+class ForgedMatrix : public CNfMatrix {
+ public:
+  std::int32_t columns = 0;
+  std::int32_t rows = 0;
+
+ protected:
+  void SerializeFields(GkArchive& ar) override {
+    CNfParentheses::SerializeFields(ar);
+    ar << columns << rows;
+  }
+};
+
+TEST_F(CNfConstructTest, AMatrixShapeMustMatchItsCells) {
+  const struct {
+    std::int32_t columns, rows;
+  } cases[] = {{0, 4}, {4, 0}, {-2, -2}, {1, 3}, {3, 1}, {INT32_MAX, 2}, {65536, 65536}};
+  for (const auto& c : cases) {
+    ForgedMatrix forged;  // 2 × 2 cells
+    ASSERT_TRUE(forged.InitContent(105));
+    forged.columns = c.columns;
+    forged.rows = c.rows;
+    EXPECT_THROW(Read<CNfMatrix>(Write(&forged)), GkArchiveException) << c.columns << "x" << c.rows;
+  }
+  ForgedMatrix fine;
+  ASSERT_TRUE(fine.InitContent(105));
+  fine.columns = 1;
+  fine.rows = 4;
+  auto read = Read<CNfMatrix>(Write(&fine));
+  ASSERT_NE(read, nullptr) << "any shape of the cells' count";
+  EXPECT_EQ(read->GetRows(), 4);
+}
+
 /// A fraction that writes whatever box references it is given.
 class ForgedFraction : public CNfFraction {
  public:
@@ -305,7 +414,8 @@ TEST_F(CNfConstructTest, ConstructsComeBackByteForByte) {
                                  &CNfRoot::kClassInfo, &CNfUpperFormula::kClassInfo, &CNfBottomFormula::kClassInfo,
                                  &CNfUpperBottomFormula::kClassInfo, &CNfIntegral::kClassInfo,
                                  &CNfIndefiniteIntegral::kClassInfo, &CNfSigma::kClassInfo,
-                                 &CNfParentheses::kClassInfo, &CNfMiddleLargeRightParentheses::kClassInfo}) {
+                                 &CNfParentheses::kClassInfo, &CNfMiddleLargeRightParentheses::kClassInfo,
+                                 &CNfMatrix::kClassInfo, &CNfPluralFormula::kClassInfo}) {
     auto formula = Formula("a");
     ASSERT_TRUE(formula->CreateContentOfClass(*cls, 105)) << cls->name;
     auto* construct = static_cast<CNfNumericalFormula*>(formula->GetContent());
