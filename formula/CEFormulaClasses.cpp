@@ -12,6 +12,7 @@
 #include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
+#include "formula/CNfTable.h"
 
 void RegisterFormulaClasses() {
   for (const GkClassInfo* cls : {
@@ -32,11 +33,15 @@ void RegisterFormulaClasses() {
            &CNfLargeRightParentheses::kClassInfo, &CNfMiddleLeftParentheses::kClassInfo,
            &CNfMiddleRightParentheses::kClassInfo, &CNfMiddleLargeLeftParentheses::kClassInfo,
            &CNfMiddleLargeRightParentheses::kClassInfo, &CNfMatrix::kClassInfo, &CNfPluralFormula::kClassInfo,
+           &CNfTable::kClassInfo,
        }) {
     GkClassRegistry::Register(*cls);
   }
   CERegisterContentMaker(CEContentKind::kMatrix, [](const CEContentRequest& request) -> CEPartContainer* {
     return CNfMatrix::Make(request.columns, request.rows, request.size);
+  });
+  CERegisterContentMaker(CEContentKind::kTable, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfTable::Make(request.columns, request.rows, request.size, request.style);
   });
   CERegisterContentMaker(CEContentKind::kPluralFormula, [](const CEContentRequest& request) -> CEPartContainer* {
     return CNfPluralFormula::Make(request.rows, request.size);

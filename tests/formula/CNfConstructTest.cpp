@@ -10,6 +10,7 @@
 #include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
+#include "formula/CNfTable.h"
 #include "platform/testing/GkRecordingSurface.h"
 
 namespace {
@@ -362,6 +363,66 @@ TEST_F(CNfConstructTest, TheCaretWalksAlongAMatrixRowAndBetweenItsRows) {
   caret.Detach();
 }
 
+TEST_F(CNfConstructTest, TablesRuleTheirGridByStyle) {
+  for (const int style : {0, 1, 2}) {
+    auto formula = Formula("");
+    ASSERT_TRUE(formula->CreateTable(3, 2, 105, style));
+    auto* table = dynamic_cast<CNfTable*>(formula->GetContent());
+    ASSERT_NE(table, nullptr);
+    for (CNfContainer* cell : table->GetBoxes()) Append(*cell, new Block(100, 200));
+    ASSERT_TRUE(table->SetDiagonal(1, 2, true));
+    EXPECT_FALSE(table->SetDiagonal(2, 0, true)) << "outside";
+    formula->Layout(metrics);
+
+    EXPECT_EQ(table->GetCell(0, 0)->GetCellRect(), (GkRect{125, 60, 225, 260}));
+    EXPECT_EQ(table->GetGlyphBox(), (CEGlyphBox{0, 320, 1050, 640}));
+    GkRecordingSurface surface;
+    formula->DrawPart(surface);
+    const GkRect r = table->GetGlyphRect();
+    const int L = r.left, T = r.top, R = r.right, B = r.bottom;
+    std::vector<std::string> expected;
+    if (style != 0) {
+      expected = {Stroke(L, T, R, T), Stroke(R, T, R, B - 22), Stroke(R, B - 22, L, B - 22), Stroke(L, B - 22, L, T)};
+      if (style == 2) {
+        expected.push_back(Stroke(L + 350 - 25, T, L + 350 - 25, B - 15));
+        expected.push_back(Stroke(L + 350 + 25, T, L + 350 + 25, B - 15));
+      } else {
+        expected.push_back(Stroke(L + 350, T, L + 350, B - 15));
+      }
+      expected.push_back(Stroke(L + 700, T, L + 700, B - 15));
+      expected.push_back(Stroke(L, T + 320, R, T + 320));
+      expected.push_back(Stroke(L + 1050, T + 320, L + 700, T + 640));  // the diagonal of cell (1, 2)
+    }
+    EXPECT_EQ(StrokesOfWidth(surface, CNfTable::kRule), expected) << style;
+  }
+}
+
+TEST_F(CNfConstructTest, TablesBeforeVersion105HaveNoStyleOrDiagonals) {
+  auto formula = Formula("");
+  ASSERT_TRUE(formula->CreateTable(2, 2, 105, 2));
+  auto* table = static_cast<CNfTable*>(formula->GetContent());
+  ASSERT_TRUE(table->SetDiagonal(0, 1, true));
+  const std::vector<std::uint8_t> now = Write(formula.get());
+  auto read = Read<CENumericalFormula>(now);
+  ASSERT_NE(read, nullptr);
+  auto* back = static_cast<CNfTable*>(read->GetContent());
+  EXPECT_EQ(back->GetStyle(), 2);
+  EXPECT_TRUE(back->HasDiagonal(0, 1));
+  EXPECT_FALSE(back->HasDiagonal(1, 0));
+
+  GkMemoryStream stream;
+  {
+    GkArchive ar(stream, GkArchive::kStoring);
+    ar.SetFileVersion(104);
+    ar.WriteObject(formula.get());
+  }
+  auto old = Read<CENumericalFormula>(stream.Bytes(), 104);
+  ASSERT_NE(old, nullptr);
+  auto* oldTable = static_cast<CNfTable*>(old->GetContent());
+  EXPECT_EQ(oldTable->GetStyle(), 0);
+  EXPECT_FALSE(oldTable->HasDiagonal(0, 1));
+}
+
 /// A matrix that writes whatever shape it is given.
 class ForgedMatrix : public CNfMatrix {
  public:
@@ -415,7 +476,7 @@ TEST_F(CNfConstructTest, ConstructsComeBackByteForByte) {
                                  &CNfUpperBottomFormula::kClassInfo, &CNfIntegral::kClassInfo,
                                  &CNfIndefiniteIntegral::kClassInfo, &CNfSigma::kClassInfo,
                                  &CNfParentheses::kClassInfo, &CNfMiddleLargeRightParentheses::kClassInfo,
-                                 &CNfMatrix::kClassInfo, &CNfPluralFormula::kClassInfo}) {
+                                 &CNfMatrix::kClassInfo, &CNfPluralFormula::kClassInfo, &CNfTable::kClassInfo}) {
     auto formula = Formula("a");
     ASSERT_TRUE(formula->CreateContentOfClass(*cls, 105)) << cls->name;
     auto* construct = static_cast<CNfNumericalFormula*>(formula->GetContent());
