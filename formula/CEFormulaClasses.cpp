@@ -7,6 +7,7 @@
 #include "formula/CESpecialCharacters.h"
 #include "formula/CNfCharacter.h"
 #include "formula/CNfFraction.h"
+#include "formula/CNfFunctions.h"
 #include "formula/CNfIntegral.h"
 #include "formula/CNfMatrix.h"
 #include "formula/CNfParentheses.h"
@@ -33,7 +34,10 @@ void RegisterFormulaClasses() {
            &CNfLargeRightParentheses::kClassInfo, &CNfMiddleLeftParentheses::kClassInfo,
            &CNfMiddleRightParentheses::kClassInfo, &CNfMiddleLargeLeftParentheses::kClassInfo,
            &CNfMiddleLargeRightParentheses::kClassInfo, &CNfMatrix::kClassInfo, &CNfPluralFormula::kClassInfo,
-           &CNfTable::kClassInfo,
+           &CNfTable::kClassInfo,         &CNfLimit::kClassInfo,            &CNfLogarithm::kClassInfo,
+           &CNfCommonLogarithm::kClassInfo, &CNfSin::kClassInfo,            &CNfSin2::kClassInfo,
+           &CNfSin3::kClassInfo,          &CNfAbsolute::kClassInfo,         &CNfUpperContainer::kClassInfo,
+           &CNfBottomContainer::kClassInfo,
        }) {
     GkClassRegistry::Register(*cls);
   }

@@ -5,6 +5,7 @@
 #include "LayoutTestKit.h"
 #include "formula/CECaretManager.h"
 #include "formula/CNfFraction.h"
+#include "formula/CNfFunctions.h"
 #include "formula/CNfIntegral.h"
 #include "formula/CNfMatrix.h"
 #include "formula/CNfParentheses.h"
@@ -288,6 +289,58 @@ TEST_F(CNfConstructTest, BracketsGrowWithTheirContent) {
   EXPECT_EQ(glyphs, (std::vector<std::string>{"\xA3", "\xA4", "\xC3", "\xC4", "\xAB", "\xC5", "\xC6"}));
 }
 
+TEST_F(CNfConstructTest, NamedFunctionsPutTheirScriptsBesideTheName) {
+  auto formula = Formula("");
+  auto* log = Put<CNfLogarithm>(*formula);
+  auto* power = Put<CNfSin2>(*formula);
+  auto* limit = Put<CNfLimit>(*formula);
+  auto* bars = Put<CNfAbsolute>(*formula);
+  for (CNfNumericalFormula* construct : std::initializer_list<CNfNumericalFormula*>{log, power, limit, bars}) {
+    for (CNfContainer* box : construct->GetBoxes()) {
+      if (dynamic_cast<CNfSymbol*>(box) == nullptr) Type(*box, "2");
+    }
+  }
+  formula->Layout(metrics);
+
+  EXPECT_EQ(Text(*log->GetName()), "log");
+  EXPECT_EQ(Text(*power->GetName()), "sin");
+  EXPECT_EQ(Text(*limit->GetName()), "lim");
+  const GkRect name = log->GetName()->GetCellRect();
+  EXPECT_EQ(log->GetScript()->GetCellRect().top, name.top + kAscent / 2) << "the base below the name's middle";
+  EXPECT_EQ(log->GetScript()->GetCellRect().left, name.right);
+  EXPECT_EQ(log->GetArgument()->GetCellRect().left, log->GetScript()->GetCellRect().right + kHeight / 5);
+  EXPECT_EQ(log->GetArgument()->GetCellRect().top, name.top) << "on the name's baseline";
+  EXPECT_EQ(log->GetGlyphBox().ascent, name.top + kAscent);
+
+  const GkRect sin = power->GetName()->GetCellRect();
+  EXPECT_EQ(power->GetScript()->GetCellRect().bottom, sin.top + kAscent - kAscent / 2);
+  EXPECT_EQ(power->GetScript()->GetEndMarker()->GetAttribute()->GetSize(), 63);
+
+  const GkRect lim = limit->GetName()->GetCellRect();
+  const GkRect under = limit->GetLimit()->GetCellRect();
+  EXPECT_EQ(under.top, lim.bottom + 10);
+  EXPECT_EQ(lim.left + lim.right, under.left + under.right) << "one column";
+
+  EXPECT_EQ(bars->GetContent()->GetCellRect().left, 60);
+  EXPECT_EQ(bars->GetGlyphBox().width, kWidth + 120);
+  GkRecordingSurface surface;
+  bars->DrawPart(surface);
+  const GkRect r = bars->GetGlyphRect();
+  EXPECT_EQ(StrokesOfWidth(surface, CNfAbsolute::kBar),
+            (std::vector<std::string>{Stroke(r.left + 30, r.top, r.left + 30, r.bottom),
+                                      Stroke(r.right - 30, r.top, r.right - 30, r.bottom)}));
+
+  RecordingCaretView view;
+  CECaretManager caret;
+  ASSERT_TRUE(caret.Attach(&view, formula.get(), log->GetArgument()->GetFirstChild(), true));
+  EXPECT_TRUE(caret.MoveDown(false, false));
+  EXPECT_EQ(caret.GetCaret(), log->GetScript()->GetFirstChild()) << "down to the base";
+  ASSERT_TRUE(caret.SetCaret(power->GetArgument()->GetFirstChild()));
+  EXPECT_TRUE(caret.MoveUp(false, false));
+  EXPECT_EQ(caret.GetCaret(), power->GetScript()->GetFirstChild()) << "up to the exponent";
+  caret.Detach();
+}
+
 /// An element of a fixed size, to fill cells with.
 class Block : public CEPart {
  public:
@@ -476,13 +529,17 @@ TEST_F(CNfConstructTest, ConstructsComeBackByteForByte) {
                                  &CNfUpperBottomFormula::kClassInfo, &CNfIntegral::kClassInfo,
                                  &CNfIndefiniteIntegral::kClassInfo, &CNfSigma::kClassInfo,
                                  &CNfParentheses::kClassInfo, &CNfMiddleLargeRightParentheses::kClassInfo,
-                                 &CNfMatrix::kClassInfo, &CNfPluralFormula::kClassInfo, &CNfTable::kClassInfo}) {
+                                 &CNfMatrix::kClassInfo, &CNfPluralFormula::kClassInfo, &CNfTable::kClassInfo,
+                                 &CNfLimit::kClassInfo, &CNfLogarithm::kClassInfo, &CNfCommonLogarithm::kClassInfo,
+                                 &CNfSin::kClassInfo, &CNfSin2::kClassInfo, &CNfSin3::kClassInfo,
+                                 &CNfAbsolute::kClassInfo}) {
     auto formula = Formula("a");
     ASSERT_TRUE(formula->CreateContentOfClass(*cls, 105)) << cls->name;
     auto* construct = static_cast<CNfNumericalFormula*>(formula->GetContent());
     int digit = 1;
     for (CNfContainer* box : construct->GetBoxes()) Type(*box, std::to_string(digit++));
     if (auto* script = dynamic_cast<CNfFitContainer*>(construct)) script->SetSide(2);
+    if (auto* name = dynamic_cast<CNfSin*>(construct)) name->SetKind(7);
     formula->Layout(metrics);
     const std::vector<std::uint8_t> bytes = Write(formula.get());
     auto read = Read<CENumericalFormula>(bytes);
@@ -495,6 +552,9 @@ TEST_F(CNfConstructTest, ConstructsComeBackByteForByte) {
     EXPECT_EQ(Text(*back), Text(*construct));
     if (auto* script = dynamic_cast<CNfFitContainer*>(back)) {
       EXPECT_EQ(script->GetSide(), 2);
+    }
+    if (auto* name = dynamic_cast<CNfSin*>(back)) {
+      EXPECT_EQ(name->GetKind(), 7);
     }
     read->Layout(metrics);
     EXPECT_EQ(back->GetGlyphBox(), construct->GetGlyphBox()) << cls->name;

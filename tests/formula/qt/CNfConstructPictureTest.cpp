@@ -12,10 +12,13 @@
 #include "../../common/QtApplication.h"
 #include "../FormulaTestKit.h"
 #include "formula/CNfFraction.h"
+#include "formula/CNfFunctions.h"
 #include "formula/CNfIntegral.h"
+#include "formula/CNfMatrix.h"
 #include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
+#include "formula/CNfTable.h"
 #include "formula/qt/CEQtFontMetrics.h"
 #include "platform/qt/GkPainterSurface.h"
 
@@ -44,7 +47,12 @@ TEST_F(CNfConstructPictureTest, EveryConstructDrawsWithADigitInEachBox) {
       &CNfMiddleLeftParentheses::kClassInfo, &CNfMiddleRightParentheses::kClassInfo,
       &CNfMiddleLargeLeftParentheses::kClassInfo, &CNfMiddleLargeRightParentheses::kClassInfo,
       &CNfUpperFormula::kClassInfo,     &CNfBottomFormula::kClassInfo,
-      &CNfUpperBottomFormula::kClassInfo,
+      &CNfUpperBottomFormula::kClassInfo, &CNfLimit::kClassInfo,
+      &CNfLogarithm::kClassInfo,        &CNfCommonLogarithm::kClassInfo,
+      &CNfSin::kClassInfo,              &CNfSin2::kClassInfo,
+      &CNfSin3::kClassInfo,             &CNfAbsolute::kClassInfo,
+      &CNfMatrix::kClassInfo,           &CNfPluralFormula::kClassInfo,
+      &CNfTable::kClassInfo,
   };
   // One formula a construct, each after an "x" (the scripts' base), one
   // under another.
@@ -60,7 +68,12 @@ TEST_F(CNfConstructPictureTest, EveryConstructDrawsWithADigitInEachBox) {
       return x;
     }());
     auto* holder = new CENumericalFormula;
-    ASSERT_TRUE(holder->CreateContentOfClass(*cls, 105)) << cls->name;
+    if (cls == &CNfTable::kClassInfo) {
+      ASSERT_TRUE(holder->CreateTable(3, 2, 105, 2));
+      static_cast<CNfTable*>(holder->GetContent())->SetDiagonal(1, 2, true);
+    } else {
+      ASSERT_TRUE(holder->CreateContentOfClass(*cls, 105)) << cls->name;
+    }
     Append(*formula, holder);
     int digit = 1;
     for (CNfContainer* box : static_cast<CNfNumericalFormula*>(holder->GetContent())->GetBoxes()) {
