@@ -4,6 +4,7 @@
 
 #include "formula/CECharacterAttributeManager.h"
 #include "formula/CEFontMetrics.h"
+#include "formula/CENumericalFormula.h"
 #include "formula/CESpecialCharacters.h"
 #include "platform/GkArchive.h"
 #include "platform/GkNumeric.h"
@@ -188,8 +189,12 @@ void CNfNumericalFormula::SerializeFields(GkArchive& ar) {
 }
 
 void CNfFitContainer::RefreshBase() {
-  const CEPart* holder = GetParent();
-  base_ = holder == nullptr ? nullptr : IsPreScript() ? holder->GetNext() : holder->GetPrevious();
+  // The element that holds the construct: a formula element whose content
+  // it is, else the construct itself standing in a row.
+  const auto* formula = dynamic_cast<const CENumericalFormula*>(GetParent());
+  const CEPart* holder = formula != nullptr && formula->GetContent() == this ? static_cast<const CEPart*>(formula)
+                                                                              : this;
+  base_ = IsPreScript() ? holder->GetNext() : holder->GetPrevious();
   if (base_ != nullptr && CEIsEndMarker(*base_)) base_ = nullptr;
 }
 

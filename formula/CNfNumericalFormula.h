@@ -101,7 +101,8 @@ class CNfNumericalFormula : public CNfContainer {
 
 /// Attaches a construct to a neighbouring element, its base: the element
 /// before the formula element that holds the construct (side 1), else the
-/// one after it (a pre-script). The base is found again at every layout.
+/// one after it (a pre-script); a construct standing in a row itself is
+/// its own holder. The base is found again at every layout.
 class CNfFitContainer : public CNfNumericalFormula {
   GK_DECLARE_CLASS()
 
@@ -120,7 +121,8 @@ class CNfFitContainer : public CNfNumericalFormula {
 
  protected:
   /// Finds the base again: the previous (side 1) or next sibling of the
-  /// element holding the construct.
+  /// element holding the construct (a formula element whose content it
+  /// is, else itself).
   void RefreshBase();
   /// The CNfNumericalFormula fields, then the side.
   void SerializeFields(GkArchive& ar) override;

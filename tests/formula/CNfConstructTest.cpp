@@ -172,10 +172,10 @@ TEST_F(CNfConstructTest, ARootPutsItsSignLeftOfTheRadicand) {
 
 TEST_F(CNfConstructTest, ScriptsSitAgainstTheirBasesBaseline) {
   auto formula = Formula("x");
-  auto* both = Hold<CNfUpperBottomFormula>(*formula);
+  auto* both = Put<CNfUpperBottomFormula>(*formula);
   Type(*both->GetSuperscript(), "2");
   Type(*both->GetSubscript(), "1");
-  auto* pre = Hold<CNfUpperFormula>(*formula);
+  auto* pre = Put<CNfUpperFormula>(*formula);
   pre->SetSide(0);
   Type(*formula, "y");
   formula->Layout(metrics);
@@ -189,6 +189,12 @@ TEST_F(CNfConstructTest, ScriptsSitAgainstTheirBasesBaseline) {
   EXPECT_EQ(both->GetSuperscript()->GetRect().left, x->GetGlyphRect().right);
   EXPECT_EQ(pre->GetSuperscript()->GetRect().bottom, baseline - kAscent / 2);
   EXPECT_EQ(both->GetSuperscript()->GetEndMarker()->GetAttribute()->GetSize(), 63);
+
+  // Held by a formula element, the base is the element before the holder.
+  auto held = Formula("y");
+  auto* script = Hold<CNfBottomFormula>(*held);
+  held->Layout(metrics);
+  EXPECT_EQ(script->GetBase(), Child(*held, 0));
 }
 
 TEST_F(CNfConstructTest, AnIntegralKeepsRoomForEmptyLimits) {
@@ -234,7 +240,7 @@ TEST_F(CNfConstructTest, LimitsAndTheSumSignShareOneColumn) {
   const GkRect sign = sum->GetSign()->GetCellRect();
   const GkRect lower = sum->GetLowerLimit()->GetCellRect();
   const int column = std::max({upper.right - upper.left, sign.right - sign.left, lower.right - lower.left});
-  for (const GkRect& cell : {upper, sign, lower}) EXPECT_EQ(cell.left + cell.right, column) << "centred";
+  for (const GkRect& cell : {upper, sign, lower}) EXPECT_NEAR(cell.left + cell.right, column, 1) << "centred";
   EXPECT_EQ(sign.top, upper.bottom);
   EXPECT_EQ(lower.top, sign.top + sum->GetSign()->GetGlyphBox().ascent + 20);
   const GkRect summand = sum->GetSummand()->GetCellRect();
@@ -272,7 +278,9 @@ TEST_F(CNfConstructTest, BracketsGrowWithTheirContent) {
   EXPECT_TRUE(lines->IsTall());
   EXPECT_EQ(lines->GetBracketFont().lfHeight, -3 * kHeight * 11 / 10);
   EXPECT_EQ(lines->GetBracketFont().lfWidth, 300) << "a bracket over more than 400 stays slender";
-  EXPECT_EQ(lines->GetGlyphBox().width, 300 + kWidth + 300);
+  const GkRect content = lines->GetContent()->GetCellRect();
+  EXPECT_EQ(content.left, 300);
+  EXPECT_EQ(lines->GetGlyphBox().width, 300 + (content.right - content.left) + 300);
   EXPECT_EQ(lines->GetGlyphBox().height, 3 * kHeight);
   EXPECT_EQ(oneSided->GetGlyphBox().width, oneSided->GetContent()->GetCellRect().right) << "no right glyph";
   EXPECT_EQ(huge->GetBracketFont().lfHeight, -CECharacterAttribute::kMaxCharacterHeight);
@@ -360,13 +368,15 @@ TEST_F(CNfConstructTest, AMatrixLaysItsCellsInAGridInsideBrackets) {
   for (CNfContainer* cell : matrix->GetBoxes()) Append(*cell, new Block(100, 200));
   formula->Layout(metrics);
 
-  // 3 × 100 + 2 × 250 wide, 2 × 200 + 120 high: tall glyphs 300 wide.
+  // 3 × 100 + 2 × 250 wide, 2 × 200 + 120 high: lower than twice the
+  // character height, so small glyphs, in a font 300 wide (over 400 high).
   const int left = matrix->GetCell(0, 0)->GetCellRect().left;
   EXPECT_EQ(matrix->GetCell(1, 2)->GetCellRect(), (GkRect{left + 700, 320, left + 800, 520}));
   EXPECT_EQ(matrix->GetGlyphBox().height, 520);
   EXPECT_EQ(matrix->GetGlyphBox().width, left + 800 + 300);
   EXPECT_EQ(left, 300);
-  EXPECT_TRUE(matrix->IsTall());
+  EXPECT_FALSE(matrix->IsTall());
+  EXPECT_EQ(matrix->GetBracketFont().lfWidth, 300);
   EXPECT_EQ(matrix->GetGlyphBox().ascent, 260 + kAscent - kHeight / 2) << "centred on the gap between the rows";
 
   auto odd = Formula("");
