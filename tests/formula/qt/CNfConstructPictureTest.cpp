@@ -54,8 +54,8 @@ TEST_F(CNfConstructPictureTest, EveryConstructDrawsWithADigitInEachBox) {
       &CNfMatrix::kClassInfo,           &CNfPluralFormula::kClassInfo,
       &CNfTable::kClassInfo,
   };
-  // One formula a construct, each after an "x" (the scripts' base), one
-  // under another.
+  // One formula a construct, each after an "x" (the scripts' base) in the
+  // same row, one under another.
   std::vector<std::unique_ptr<CENumericalFormula>> formulas;
   int top = 100;
   int right = 0;
@@ -67,16 +67,18 @@ TEST_F(CNfConstructPictureTest, EveryConstructDrawsWithADigitInEachBox) {
       x->SetText("x", nullptr);
       return x;
     }());
-    auto* holder = new CENumericalFormula;
+    CNfNumericalFormula* construct = nullptr;
     if (cls == &CNfTable::kClassInfo) {
-      ASSERT_TRUE(holder->CreateTable(3, 2, 105, 2));
-      static_cast<CNfTable*>(holder->GetContent())->SetDiagonal(1, 2, true);
+      auto* table = CNfTable::Make(3, 2, 105, 2);
+      table->SetDiagonal(1, 2, true);
+      construct = table;
     } else {
-      ASSERT_TRUE(holder->CreateContentOfClass(*cls, 105)) << cls->name;
+      construct = static_cast<CNfNumericalFormula*>(cls->create());
+      ASSERT_TRUE(construct->InitContent(105)) << cls->name;
     }
-    Append(*formula, holder);
+    Append(*formula, construct);
     int digit = 1;
-    for (CNfContainer* box : static_cast<CNfNumericalFormula*>(holder->GetContent())->GetBoxes()) {
+    for (CNfContainer* box : construct->GetBoxes()) {
       if (dynamic_cast<CNfSymbol*>(box) != nullptr) continue;
       auto* character = new CECharacter;
       character->SetText(std::to_string(digit++ % 10), box->GetEndMarker()->GetAttribute());
