@@ -571,6 +571,21 @@ TEST_F(CNfConstructTest, ConstructsComeBackByteForByte) {
   }
 }
 
+TEST_F(CNfConstructTest, PlainBoxesKeepTheirLevel) {
+  for (const GkClassInfo* cls : {&CNfContainer::kClassInfo, &CNfUpperContainer::kClassInfo,
+                                 &CNfBottomContainer::kClassInfo}) {
+    std::unique_ptr<CNfContainer> box(static_cast<CNfContainer*>(cls->create()));
+    ASSERT_TRUE(box->InitBox(CNfContainer::kEnlargedLevel));
+    Type(*box, "ab");
+    const std::vector<std::uint8_t> bytes = Write(box.get());
+    auto read = Read<CNfContainer>(bytes);
+    ASSERT_NE(read, nullptr) << cls->name;
+    EXPECT_EQ(&read->GetClassInfo(), cls);
+    EXPECT_EQ(read->GetSizeLevel(), CNfContainer::kEnlargedLevel);
+    EXPECT_EQ(Write(read.get()), bytes) << cls->name;
+  }
+}
+
 TEST_F(CNfConstructTest, DamagedBoxReferencesAreRefused) {
   const struct {
     const char* what;
