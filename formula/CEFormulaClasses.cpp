@@ -6,6 +6,14 @@
 #include "formula/CENumericalFormula.h"
 #include "formula/CESpecialCharacters.h"
 #include "formula/CNfCharacter.h"
+#include "formula/CNfFraction.h"
+#include "formula/CNfFunctions.h"
+#include "formula/CNfIntegral.h"
+#include "formula/CNfMatrix.h"
+#include "formula/CNfParentheses.h"
+#include "formula/CNfRoot.h"
+#include "formula/CNfScripts.h"
+#include "formula/CNfTable.h"
 
 void RegisterFormulaClasses() {
   for (const GkClassInfo* cls : {
@@ -16,7 +24,30 @@ void RegisterFormulaClasses() {
            &CEPartContainer::kClassInfo,  &CEHorizontalContainer::kClassInfo, &CEVerticalContainer::kClassInfo,
            &CENumericalFormula::kClassInfo, &CEContainerLine::kClassInfo,   &CELine::kClassInfo,
            &CELayoutFrame::kClassInfo,    &CECharacterAttribute::kClassInfo,
+           &CNfContainer::kClassInfo,     &CNfSymbol::kClassInfo,           &CNfNumericalFormula::kClassInfo,
+           &CNfFitContainer::kClassInfo,  &CNfFraction::kClassInfo,         &CNfRoot2::kClassInfo,
+           &CNfRoot::kClassInfo,          &CNfUpperFormula::kClassInfo,     &CNfBottomFormula::kClassInfo,
+           &CNfUpperBottomFormula::kClassInfo, &CNfIntegral::kClassInfo,  &CNfIndefiniteIntegral::kClassInfo,
+           &CNfSigma::kClassInfo,         &CNfParentheses::kClassInfo,      &CNfLargeParentheses::kClassInfo,
+           &CNfMiddleParentheses::kClassInfo, &CNfMiddleLargeParentheses::kClassInfo,
+           &CNfLeftParentheses::kClassInfo, &CNfRightParentheses::kClassInfo, &CNfLargeLeftParentheses::kClassInfo,
+           &CNfLargeRightParentheses::kClassInfo, &CNfMiddleLeftParentheses::kClassInfo,
+           &CNfMiddleRightParentheses::kClassInfo, &CNfMiddleLargeLeftParentheses::kClassInfo,
+           &CNfMiddleLargeRightParentheses::kClassInfo, &CNfMatrix::kClassInfo, &CNfPluralFormula::kClassInfo,
+           &CNfTable::kClassInfo,         &CNfLimit::kClassInfo,            &CNfLogarithm::kClassInfo,
+           &CNfCommonLogarithm::kClassInfo, &CNfSin::kClassInfo,            &CNfSin2::kClassInfo,
+           &CNfSin3::kClassInfo,          &CNfAbsolute::kClassInfo,         &CNfUpperContainer::kClassInfo,
+           &CNfBottomContainer::kClassInfo,
        }) {
     GkClassRegistry::Register(*cls);
   }
+  CERegisterContentMaker(CEContentKind::kMatrix, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfMatrix::Make(request.columns, request.rows, request.size);
+  });
+  CERegisterContentMaker(CEContentKind::kTable, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfTable::Make(request.columns, request.rows, request.size, request.style);
+  });
+  CERegisterContentMaker(CEContentKind::kPluralFormula, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfPluralFormula::Make(request.rows, request.size);
+  });
 }

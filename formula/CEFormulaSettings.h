@@ -22,6 +22,9 @@ struct CEFormulaSettings {
   /// 2, see CEPart::SetJapaneseFace): characters read meanwhile take it.
   /// 0 while it is not active.
   int japaneseFaceWhileReading = 0;
+  /// The formula-editing tool's capital-italic setting: 1 when typed
+  /// capitals are taken as italic letters, as lower-case ones are.
+  int capitalItalic = 0;
 
   /// The program's settings.
   static CEFormulaSettings& Program();

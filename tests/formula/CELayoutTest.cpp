@@ -269,6 +269,7 @@ CEPartContainer* MakeRow(const CEContentRequest& request) {
 
 TEST_F(CELayoutTest, ContentIsMadeOnlyFromPositiveCountsAndKnownKinds) {
   auto formula = Formula("");
+  CERegisterContentMaker(CEContentKind::kMatrix, nullptr);
   EXPECT_FALSE(formula->CreateMatrix(2, 2, 105)) << "nothing registered";
   CERegisterContentMaker(CEContentKind::kMatrix, &MakeRow);
   for (const auto& [columns, rows] : {std::pair{0, 2}, {2, 0}, {-1, 3}, {3, INT_MIN}}) {

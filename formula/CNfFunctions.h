@@ -1,0 +1,161 @@
+#pragma once
+// Named functions: a name symbol, perhaps a script box beside it, and the
+// argument after them on the name's baseline - the limit (CNfLimit), the
+// logarithms (CNfLogarithm with a base, CNfCommonLogarithm), the
+// trigonometric names (CNfSin, CNfSin2 with an exponent, CNfSin3: e raised
+// to a box) - and the absolute value bars (CNfAbsolute). Placements are in
+// docs/FORMULA.md.
+
+#include <cstdint>
+#include <string_view>
+
+#include "formula/CNfNumericalFormula.h"
+
+/// What the named functions share: where the name, the script and the
+/// argument are among the boxes, and their placement.
+class CNfNamedFunction : public CNfNumericalFormula {
+ public:
+  /// How a script box sits beside the name.
+  enum class Script { kNone, kRaised, kLowered };
+
+  CNfContainer* GetName() const { return GetBox(0); }
+  /// The script box (exponent, base); null without one.
+  CNfContainer* GetScript() const { return ScriptKind() == Script::kNone ? nullptr : GetBox(1); }
+  /// The argument; null without one.
+  CNfContainer* GetArgument() const { return HasArgument() ? GetBox(GetBoxes().size() - 1) : nullptr; }
+
+  /// The name on the baseline; a raised script with its bottom half the
+  /// name's ascent above the baseline, a lowered one with its top half the
+  /// name's ascent below the name's top; the argument a fifth of the font
+  /// height after both, on the baseline.
+  void LayoutRows(CEFontMetrics& metrics) override;
+
+ protected:
+  virtual Script ScriptKind() const = 0;
+  virtual bool HasArgument() const { return true; }
+  /// The name text (CP932) and face of a new construct.
+  virtual std::string_view NameText() const = 0;
+  virtual std::string_view NameFace() const;
+  bool MakeBoxes(int level, int base) override;
+  std::size_t StoredBoxCount() const override;
+  /// Up from the argument to the script, Down back.
+  int BoxAbove(std::size_t index) const override;
+  int BoxBelow(std::size_t index) const override;
+};
+
+/// The limit: "lim" over the limit box in one column, then the expression.
+class CNfLimit : public CNfNamedFunction {
+  GK_DECLARE_CLASS()
+
+ public:
+  static GkObject* Create();
+  CNfContainer* GetLimit() const { return GetBox(1); }
+  /// "lim" and the limit box (10 below it) centred in one column, the
+  /// expression after it on the name's baseline.
+  void LayoutRows(CEFontMetrics& metrics) override;
+
+ protected:
+  Script ScriptKind() const override { return Script::kLowered; }
+  std::string_view NameText() const override { return "lim"; }
+};
+
+/// A logarithm with its base.
+class CNfLogarithm : public CNfNamedFunction {
+  GK_DECLARE_CLASS()
+
+ public:
+  static GkObject* Create();
+
+ protected:
+  Script ScriptKind() const override { return Script::kLowered; }
+  std::string_view NameText() const override { return "log"; }
+};
+
+/// The common logarithm: "log" and its argument.
+class CNfCommonLogarithm : public CNfNamedFunction {
+  GK_DECLARE_CLASS()
+
+ public:
+  static GkObject* Create();
+
+ protected:
+  Script ScriptKind() const override { return Script::kNone; }
+  std::string_view NameText() const override { return "log"; }
+};
+
+/// A trigonometric name (or "log") and its argument; the kind says which.
+class CNfSin : public CNfNamedFunction {
+  GK_DECLARE_CLASS()
+
+ public:
+  enum Kind : int { kSin = 1, kCos = 2, kTan = 3, kLog = 4, kExp = 5, kArcSin = 6, kArcCos = 7, kArcTan = 8 };
+
+  static GkObject* Create();
+  int GetKind() const { return kind_; }
+  /// Sets the kind a new construct's name is made from.
+  void SetKind(int kind) { kind_ = kind; }
+
+ protected:
+  Script ScriptKind() const override { return Script::kNone; }
+  std::string_view NameText() const override;
+  /// The boxes, then the kind.
+  void SerializeFields(GkArchive& ar) override;
+
+ private:
+  std::int32_t kind_ = kSin;
+};
+
+/// A trigonometric name raised to an exponent, then the argument.
+class CNfSin2 : public CNfSin {
+  GK_DECLARE_CLASS()
+
+ public:
+  static GkObject* Create();
+
+ protected:
+  Script ScriptKind() const override { return Script::kRaised; }
+};
+
+/// e raised to a box (kind 5).
+class CNfSin3 : public CNfSin {
+  GK_DECLARE_CLASS()
+
+ public:
+  static GkObject* Create();
+  CNfSin3() { SetKind(kExp); }
+
+ protected:
+  Script ScriptKind() const override { return Script::kRaised; }
+  bool HasArgument() const override { return false; }
+  std::string_view NameFace() const override;
+};
+
+/// The absolute value: the content between two bars.
+class CNfAbsolute : public CNfNumericalFormula {
+  GK_DECLARE_CLASS()
+
+ public:
+  /// The bars' pen width and the margin each sits in.
+  static constexpr int kBar = 15;
+  static constexpr int kMargin = 60;
+
+  static GkObject* Create();
+  CNfContainer* GetContent() const { return GetBox(0); }
+  void LayoutRows(CEFontMetrics& metrics) override;
+  bool DrawPart(GkSurface& surface) override;
+};
+
+/// Plain boxes that hold what is written above or below another element.
+class CNfUpperContainer : public CNfContainer {
+  GK_DECLARE_CLASS()
+
+ public:
+  static GkObject* Create();
+};
+
+class CNfBottomContainer : public CNfContainer {
+  GK_DECLARE_CLASS()
+
+ public:
+  static GkObject* Create();
+};
