@@ -11,4 +11,5 @@ void RegisterControllerKinds(GcControllerTable& table) {
   table.SetCreator(kControllerNeutral, [] { return std::make_unique<GcNeutralController>(); });
   table.SetCreator(kControllerRotate, [] { return std::make_unique<GcRotateController>(); });
   RegisterLineToolKinds(table);
+  RegisterNumberLineToolKinds(table);
 }

@@ -8,3 +8,6 @@ void RegisterControllerKinds(GcControllerTable& table);
 
 /// The tools that draw lines, polylines and curves.
 void RegisterLineToolKinds(GcControllerTable& table);
+
+/// The tools that draw grids, number lines and free-hand strokes.
+void RegisterNumberLineToolKinds(GcControllerTable& table);

@@ -10,7 +10,9 @@
 #include "controllers/GcControllerManager.h"
 #include "figures/GmArrowHeadBase.h"
 #include "figures/GmBaseEllipse.h"
+#include "figures/GmGrid.h"
 #include "figures/GmLine.h"
+#include "figures/GmNumberLine.h"
 #include "figures/GmRectangle.h"
 #include "figures/GmTangent.h"
 #include "model/GmFigure.h"
@@ -75,6 +77,36 @@ void WriteEllipseFields(std::ostream& out, GmBaseEllipse& ellipse) {
   }
 }
 
+/// A grid's rectangle on the page and its cell size.
+void WriteGridFields(std::ostream& out, const GmGrid& grid) {
+  const GkRect r = grid.GetRect();
+  out << ",\"grid\":{\"rect\":[" << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom
+      << "],\"cell\":" << grid.GetCellSize() << '}';
+}
+
+/// A number line's left end, scale, colours, flags, name and range rows
+/// [shown, start, end, start kind, end kind, shorten at start, at end].
+void WriteNumberLineFields(std::ostream& out, const GmNumberLine& line) {
+  const GmNumberLineValues& v = line.GetValues();
+  out << ",\"numberLine\":{\"left\":[" << line.GetLeftEnd().x << ',' << line.GetLeftEnd().y << "],\"min\":" << v.minimum
+      << ",\"max\":" << v.maximum << ",\"unit\":";
+  WriteNumber(out, v.unitLength);
+  out << ",\"tick\":";
+  WriteNumber(out, v.tickStep);
+  out << ",\"axisColor\":" << v.axisColor << ",\"rangeColor\":" << v.rangeColor
+      << ",\"rangeLabels\":" << v.rangeLabelsShown << ",\"arrowHeads\":" << v.arrowHeadsShown
+      << ",\"zeroAndName\":" << v.zeroAndNameShown << ",\"ticks\":" << v.ticksShown << ",\"name\":";
+  WriteString(out, GkCp932::ToUtf8(v.name));
+  out << ",\"domains\":[";
+  bool first = true;
+  for (const GmNumberLineDomain& d : line.GetDomains()) {
+    out << (first ? "" : ",") << '[' << d.shown << ',' << d.start << ',' << d.end << ',' << d.startKind << ','
+        << d.endKind << ',' << d.shortenStart << ',' << d.shortenEnd << ']';
+    first = false;
+  }
+  out << "]}";
+}
+
 void WriteObjects(std::ostream& out, const std::vector<GmObject*>& objects) {
   out << '[';
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -122,6 +154,8 @@ void WriteObject(std::ostream& out, GmObject& object) {
   }
   if (!points.empty()) WritePoints(out, points);
   if (ellipse != nullptr) WriteEllipseFields(out, *ellipse);
+  if (const auto* grid = dynamic_cast<const GmGrid*>(&object)) WriteGridFields(out, *grid);
+  if (const auto* numberLine = dynamic_cast<const GmNumberLine*>(&object)) WriteNumberLineFields(out, *numberLine);
   if (auto* heads = dynamic_cast<GmArrowHeadBase*>(&object)) {
     out << ",\"heads\":[";
     for (int i = 0; i < heads->GetArrowHeadCount(); ++i) out << (i > 0 ? "," : "") << heads->GetArrowHeadType(i);

@@ -3,4 +3,5 @@
 void RegisterFigureKinds() {
   RegisterLineKinds();
   RegisterShapeKinds();
+  RegisterNumberLineKinds();
 }

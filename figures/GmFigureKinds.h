@@ -12,3 +12,7 @@ void RegisterLineKinds();
 /// The polygons and the ellipse family (ellipses, arcs, sectors, and the
 /// triangle with its circle).
 void RegisterShapeKinds();
+
+/// The scales and free drawing: grids, number lines, free-hand strokes
+/// and sprays.
+void RegisterNumberLineKinds();

@@ -110,6 +110,8 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   static bool HitTestDrawing(int x, int y, const std::function<void(GkSurface&)>& draw);
 
  protected:
+  /// For a constructor: the fill colour a class starts from, unannounced.
+  void InitFillColor(COLORREF c) { fillColor_ = c; }
   COLORREF RawFillColor() const { return fillColor_; }
   int RawLineStyle() const { return lineStyle_; }
   int RawLineWidth() const { return lineWidth_; }

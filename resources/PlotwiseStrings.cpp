@@ -30,6 +30,10 @@ const std::map<UINT, std::string_view> kStrings = {
     {kStrGuideBezier,
      "①始点と制御点を順にｸﾘｯｸします\t②終点でﾀﾞﾌﾞﾙｸﾘｯｸします\t\t"
      "端点、制御点、制御点、端点、制御点…の順に指定します。"},
+    {kStrGuideGrid, "①格子の左上でﾏｳｽﾎﾞﾀﾝを押し、右下までﾄﾞﾗｯｸﾞします\t②ﾎﾞﾀﾝを離すと格子が描かれます\t\t"
+                    "格子の大きさはﾌﾟﾛﾊﾟﾃｨで設定します。ひと升に満たない部分には線を引きません。"},
+    {kStrGuideHandDraw, "①書き始めの点でﾏｳｽﾎﾞﾀﾝを押し、そのままﾄﾞﾗｯｸﾞして描きます\t②ﾎﾞﾀﾝを離すと線が描かれます"},
+    {kStrGuideNumberLine, "①数直線の左端をｸﾘｯｸします\t\t目盛りや範囲はﾌﾟﾛﾊﾟﾃｨで設定します。"},
 #define PLOTWISE_COMMAND_STRING(name, number, text) {name, text},
     PLOTWISE_COMMANDS(PLOTWISE_COMMAND_STRING)
 #undef PLOTWISE_COMMAND_STRING

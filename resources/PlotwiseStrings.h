@@ -16,6 +16,9 @@ enum PlotwiseStringId : UINT {
   kStrGuideSpline = 32910,
   kStrGuideAngleLine = 32943,
   kStrGuideBezier = 32979,
+  kStrGuideGrid = 32929,
+  kStrGuideHandDraw = 32928,
+  kStrGuideNumberLine = 61468,
 };
 
 /// The string table; texts come back as CP932.
