@@ -65,14 +65,15 @@ TEST_F(GridTest, OnlyWholeCellsAreRuled) {
 }
 
 TEST_F(GridTest, DamagedRecordsRuleWithinReason) {
-  // A stored rectangle that runs backwards rules toward its far side.
+  // A stored rectangle that runs backwards rules toward its far side
+  // (placed by the stored matrix, here none).
   auto reversed = Stored({1000, 1000, -1500, -500, 5000, 5000, 1000});
-  EXPECT_EQ(Drawn(*reversed), (Strokes{"(6000,6000)-(4000,6000)", "(6000,5000)-(4000,5000)", "(6000,6000)-(6000,5000)",
-                                       "(5000,6000)-(5000,5000)", "(4000,6000)-(4000,5000)"}));
+  EXPECT_EQ(Drawn(*reversed), (Strokes{"(1000,1000)-(-1000,1000)", "(1000,0)-(-1000,0)", "(1000,1000)-(1000,0)",
+                                       "(0,1000)-(0,0)", "(-1000,1000)-(-1000,0)"}));
   // Millions of cells: only the outline, never millions of lines.
   auto dense = Stored({-10000, -10000, 10000, 10000, 10000, 15000, 1});
-  EXPECT_EQ(Drawn(*dense), (Strokes{"(0,5000)-(20000,5000)", "(20000,5000)-(20000,25000)", "(20000,25000)-(0,25000)",
-                                    "(0,25000)-(0,5000)"}));
+  EXPECT_EQ(Drawn(*dense), (Strokes{"(-10000,-10000)-(10000,-10000)", "(10000,-10000)-(10000,10000)",
+                                    "(10000,10000)-(-10000,10000)", "(-10000,10000)-(-10000,-10000)"}));
   auto extreme = Stored({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0, 0, 1});
   EXPECT_EQ(Drawn(*extreme).size(), 4u);
   extreme->RecalcBounds();

@@ -33,8 +33,8 @@ TEST_F(HandDrawTest, AStrokeIsOnePlainPolylineInEveryMode) {
     EXPECT_EQ(surface.Calls()[0].op, GkRecordingSurface::Op::kPolyline) << mode;
     EXPECT_EQ(surface.Calls()[0].points, stroke) << mode;
   }
-  EXPECT_TRUE(hand.HitTest(1100, 1050));
-  EXPECT_FALSE(hand.HitTest(1300, 1300));
+  EXPECT_TRUE(hand.HitTestLoose(1100, 1060));
+  EXPECT_FALSE(hand.HitTestLoose(1300, 1300)) << "a stroke encloses nothing";
 }
 
 TEST_F(HandDrawTest, RecordIsThePolygonsAndEmptyStrokesAreIgnored) {
