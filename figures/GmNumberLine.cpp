@@ -3,8 +3,10 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "figures/GmFigurePoints.h"
 #include "formula/CEFormulaSettings.h"
 #include "model/GmObjectKind.h"
 #include "platform/GkArchive.h"
@@ -388,4 +390,17 @@ void GmNumberLine::RecalcBounds() {
   GetLineWidth(&width);
   box.InflateRect(width, width);
   Bounds() = box;
+}
+
+GmObject* GmNumberLine::CloneFigure(GmObject* source) {
+  const auto* line = dynamic_cast<const GmNumberLine*>(source);
+  if (line == nullptr) return nullptr;
+  std::unique_ptr<GmNumberLine> copy = MakeFigureOfKind<GmNumberLine>(line->GetKind());
+  if (copy == nullptr) return nullptr;
+  // Taken as they are: a stored line's fields already keep the rules, and
+  // a copy must not become the class's last-used values.
+  copy->values_ = line->values_;
+  copy->domains_ = line->domains_;
+  copy->SetLeftEnd(line->leftEnd_.x, line->leftEnd_.y);
+  return copy.release();
 }

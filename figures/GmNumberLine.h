@@ -117,6 +117,10 @@ class GmNumberLine : public GmArrowHeadBase {
   /// Everything drawn, the axis and ticks included (lines enclose no
   /// area), grown by the line width.
   void RecalcBounds() override;
+  /// A new number line of the source's kind at the source's left end with
+  /// its scale, colours, flags, name and range rows (a copy must never be
+  /// missing from a copied group).
+  GmObject* CloneFigure(GmObject* source) override;
   /// One part per range row.
   int GetPartCount() override { return kDomainCount; }
   /// The area of that row's range line.

@@ -212,6 +212,10 @@ TEST_F(NumberLineTest, RecordHoldsEveryFieldAndReadsBackByteForByte) {
   EXPECT_EQ(Int32sFrom(bytes, bytes.size() - 2 * 28).front(), 1) << "row 3 shown";
   const auto read = ReadRecord<GmNumberLine>(bytes);
   EXPECT_EQ(read->GetValues().unitLength, 6.5);
+  std::unique_ptr<GmObject> copy(line->Clone(line.get()));
+  auto* copied = dynamic_cast<GmNumberLine*>(copy.get());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(Record(*copied), bytes) << "a copy holds every field";
   EXPECT_EQ(read->GetDomains()[3], line->GetDomains()[3]);
   EXPECT_EQ(Record(*read), bytes);
   ExpectEveryPrefixRefused<GmNumberLine>(bytes);
