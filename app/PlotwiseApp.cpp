@@ -183,6 +183,8 @@ void PlotwiseApp::SetAppMode(int mode) {
 void PlotwiseApp::ApplySchoolType() {
   // Bringing a page to the school type in force is no edit of the user's.
   const bool modified = document_->IsModified();
+  // Figures with school-type fonts (number lines) read it from here.
+  CEFormulaSettings::Program().schoolType = settings_.app.schoolType;
   GmModelManager::GetInstance().GetDatabase().SetSchoolType(settings_.app.schoolType);
   document_->SetModifiedFlag(modified);
 }

@@ -14,4 +14,5 @@ void RegisterControllerKinds(GcControllerTable& table) {
   RegisterShapeToolKinds(table);
   RegisterSolidToolKinds(table);
   RegisterPointToolKinds(table);
+  RegisterNumberLineToolKinds(table);
 }

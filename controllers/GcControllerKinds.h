@@ -15,3 +15,5 @@ void RegisterShapeToolKinds(GcControllerTable& table);
 void RegisterSolidToolKinds(GcControllerTable& table);
 /// The point tools and the rotation sign tool.
 void RegisterPointToolKinds(GcControllerTable& table);
+/// The tools that draw grids, number lines and free-hand strokes.
+void RegisterNumberLineToolKinds(GcControllerTable& table);

@@ -12,9 +12,11 @@
 #include "figures/GmAngle.h"
 #include "figures/GmArrowHeadBase.h"
 #include "figures/GmBaseEllipse.h"
+#include "figures/GmGrid.h"
 #include "figures/GmLine.h"
 #include "figures/GmMark.h"
 #include "figures/GmPointFigure.h"
+#include "figures/GmNumberLine.h"
 #include "figures/GmRectangle.h"
 #include "figures/GmRotationAxis.h"
 #include "figures/GmTangent.h"
@@ -92,6 +94,36 @@ void WriteEllipseFields(std::ostream& out, GmBaseEllipse& ellipse) {
   }
 }
 
+/// A grid's rectangle on the page and its cell size.
+void WriteGridFields(std::ostream& out, const GmGrid& grid) {
+  const GkRect r = grid.GetRect();
+  out << ",\"grid\":{\"rect\":[" << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom
+      << "],\"cell\":" << grid.GetCellSize() << '}';
+}
+
+/// A number line's left end, scale, colours, flags, name and range rows
+/// [shown, start, end, start kind, end kind, shorten at start, at end].
+void WriteNumberLineFields(std::ostream& out, const GmNumberLine& line) {
+  const GmNumberLineValues& v = line.GetValues();
+  out << ",\"numberLine\":{\"left\":[" << line.GetLeftEnd().x << ',' << line.GetLeftEnd().y << "],\"min\":" << v.minimum
+      << ",\"max\":" << v.maximum << ",\"unit\":";
+  WriteNumber(out, v.unitLength);
+  out << ",\"tick\":";
+  WriteNumber(out, v.tickStep);
+  out << ",\"axisColor\":" << v.axisColor << ",\"rangeColor\":" << v.rangeColor
+      << ",\"rangeLabels\":" << v.rangeLabelsShown << ",\"arrowHeads\":" << v.arrowHeadsShown
+      << ",\"zeroAndName\":" << v.zeroAndNameShown << ",\"ticks\":" << v.ticksShown << ",\"name\":";
+  WriteString(out, GkCp932::ToUtf8(v.name));
+  out << ",\"domains\":[";
+  bool first = true;
+  for (const GmNumberLineDomain& d : line.GetDomains()) {
+    out << (first ? "" : ",") << '[' << d.shown << ',' << d.start << ',' << d.end << ',' << d.startKind << ','
+        << d.endKind << ',' << d.shortenStart << ',' << d.shortenEnd << ']';
+    first = false;
+  }
+  out << "]}";
+}
+
 void WriteObjects(std::ostream& out, const std::vector<GmObject*>& objects) {
   out << '[';
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -153,6 +185,8 @@ void WriteObject(std::ostream& out, GmObject& object) {
     WriteRadiiAndOutline(out, axis->GetRadiusX(), axis->GetRadiusY(), axis->GetOutline());
   }
   if (auto* point = dynamic_cast<GmPointFigure*>(&object)) out << ",\"radius\":" << point->GetRadius();
+  if (const auto* grid = dynamic_cast<const GmGrid*>(&object)) WriteGridFields(out, *grid);
+  if (const auto* numberLine = dynamic_cast<const GmNumberLine*>(&object)) WriteNumberLineFields(out, *numberLine);
   if (auto* heads = dynamic_cast<GmArrowHeadBase*>(&object)) {
     out << ",\"heads\":[";
     for (int i = 0; i < heads->GetArrowHeadCount(); ++i) out << (i > 0 ? "," : "") << heads->GetArrowHeadType(i);

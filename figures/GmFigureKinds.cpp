@@ -5,4 +5,5 @@ void RegisterFigureKinds() {
   RegisterShapeKinds();
   RegisterSolidKinds();
   RegisterMarkKinds();
+  RegisterNumberLineKinds();
 }

@@ -7,10 +7,10 @@
 
 namespace {
 
-/// Segment k runs from points[k * stride] to the point after it: stride 1
-/// walks a chain, stride 2 a list of separate segments.
-int FirstCoveringSegment(const std::vector<GkPoint>& points, std::size_t stride, int x, int y, int penWidth) {
-  const std::size_t count = points.size() < 2 ? 0 : (points.size() - 2) / stride + 1;
+/// The first of `count` segments (points[k * stride], the point after it)
+/// whose stroke covers (x, y); -1 when none does.
+int FirstCoveringSegment(const std::vector<GkPoint>& points, std::size_t count, std::size_t stride, int x, int y,
+                         int penWidth) {
   // Covering by the first c segments only grows with c, so the smallest
   // such c is found by halving instead of testing every segment on its own.
   auto coveredByFirst = [&](std::size_t segments) {
@@ -37,13 +37,19 @@ int FirstCoveringSegment(const std::vector<GkPoint>& points, std::size_t stride,
 }  // namespace
 
 int FindCoveringSegment(const std::vector<GkPoint>& chain, int x, int y, int lineWidth) {
-  const int found = FirstCoveringSegment(chain, 1, x, y, lineWidth);
-  return found >= 0 ? found : FirstCoveringSegment(chain, 1, x, y, GmFigure::kLooseHitWidth);
+  const std::size_t count = chain.size() < 2 ? 0 : chain.size() - 1;
+  const int found = FirstCoveringSegment(chain, count, 1, x, y, lineWidth);
+  return found >= 0 ? found : FirstCoveringSegment(chain, count, 1, x, y, GmFigure::kLooseHitWidth);
+}
+
+int FindCoveringLine(const std::vector<GkPoint>& ends, int x, int y, int lineWidth) {
+  const std::size_t count = ends.size() / 2;
+  const int found = FirstCoveringSegment(ends, count, 2, x, y, lineWidth);
+  return found >= 0 ? found : FirstCoveringSegment(ends, count, 2, x, y, GmFigure::kLooseHitWidth);
 }
 
 bool FindCoveringPair(const std::vector<GkPoint>& pairs, int x, int y, int lineWidth, std::vector<GkPoint>& out) {
-  int found = FirstCoveringSegment(pairs, 2, x, y, lineWidth);
-  if (found < 0) found = FirstCoveringSegment(pairs, 2, x, y, GmFigure::kLooseHitWidth);
+  const int found = FindCoveringLine(pairs, x, y, lineWidth);
   if (found < 0) return false;
   const std::size_t at = static_cast<std::size_t>(found) * 2;
   out.push_back(pairs[at]);

@@ -13,6 +13,10 @@
 /// than two points.
 int FindCoveringSegment(const std::vector<GkPoint>& chain, int x, int y, int lineWidth);
 
+/// The same over separate lines (ends[2k], ends[2k + 1]): the index k of
+/// the first that covers (x, y), -1 when none does.
+int FindCoveringLine(const std::vector<GkPoint>& ends, int x, int y, int lineWidth);
+
 /// The same over the sides of a closed outline: (outline[k], outline[k + 1])
 /// in order, the closing side from the last point to the first last. The
 /// side found is appended to out as its two page end points.

@@ -2,12 +2,15 @@
 // The page the fuzz samples are made from: a box, nested groups of boxes,
 // the figures with arrow heads and point lists of their own, polygons and
 // the ellipse family, the solids with point lists of their own, an angle
-// mark and a point.
+// mark and a point, the scales and a free-hand stroke.
 
 #include "../tests/common/TestFigures.h"
 #include "figures/GmAngle.h"
 #include "figures/GmArc.h"
+#include "figures/GmGrid.h"
+#include "figures/GmHandDraw.h"
 #include "figures/GmLine.h"
+#include "figures/GmNumberLine.h"
 #include "figures/GmPolyline.h"
 #include "figures/GmRectangle.h"
 #include "figures/GmSector.h"
@@ -75,4 +78,15 @@ inline void AddSampleObjects() {
   auto* cross = new GmXPoint;
   cross->SetPoint(20, 20, 80);
   page.AddObject(cross, false);
+  // A grid of a few cells, a number line with a range row, and a stroke.
+  auto* grid = new GmGrid;
+  grid->SetGrid(0, 0, 300, 200, 100);
+  page.AddObject(grid, false);
+  auto* numberLine = new GmNumberLine;
+  numberLine->SetLeftEnd(0, 1000);
+  numberLine->SetDomain(0, 1, -2, 3, GmNumberLineDomain::kOpen, GmNumberLineDomain::kUnbounded);
+  page.AddObject(numberLine, false);
+  auto* hand = new GmHandDraw;
+  hand->SetVertices({{0, 0}, {50, 20}, {80, 90}});
+  page.AddObject(hand, false);
 }

@@ -114,6 +114,8 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
   static std::vector<GkPoint> PlacePointsFrom(const GkMatrix& placement, const std::vector<GkPoint>& local,
                                               const GmPreview& preview);
 
+  /// For a constructor: the fill colour a class starts from, unannounced.
+  void InitFillColor(COLORREF c) { fillColor_ = c; }
   COLORREF RawFillColor() const { return fillColor_; }
   int RawLineStyle() const { return lineStyle_; }
   int RawLineWidth() const { return lineWidth_; }

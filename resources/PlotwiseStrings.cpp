@@ -106,6 +106,10 @@ const std::map<UINT, std::string_view> kStrings = {
      "①手前の面の角でﾏｳｽﾎﾞﾀﾝを押し、対角の角までﾄﾞﾗｯｸﾞします\t②ﾎﾞﾀﾝを離すと手前の面が決まります\t"
      "③ﾏｳｽを動かして奥の面の位置を決め、ｸﾘｯｸします\t\t"
      "奥の面を右上(左上)に動かすと、上から見た直方体になります。"},
+    {kStrGuideGrid, "①格子の左上でﾏｳｽﾎﾞﾀﾝを押し、右下までﾄﾞﾗｯｸﾞします\t②ﾎﾞﾀﾝを離すと格子が描かれます\t\t"
+                    "格子の大きさはﾌﾟﾛﾊﾟﾃｨで設定します。ひと升に満たない部分には線を引きません。"},
+    {kStrGuideHandDraw, "①書き始めの点でﾏｳｽﾎﾞﾀﾝを押し、そのままﾄﾞﾗｯｸﾞして描きます\t②ﾎﾞﾀﾝを離すと線が描かれます"},
+    {kStrGuideNumberLine, "①数直線の左端をｸﾘｯｸします\t\t目盛りや範囲はﾌﾟﾛﾊﾟﾃｨで設定します。"},
 #define PLOTWISE_COMMAND_STRING(name, number, text) {name, text},
     PLOTWISE_COMMANDS(PLOTWISE_COMMAND_STRING)
 #undef PLOTWISE_COMMAND_STRING

@@ -43,6 +43,9 @@ enum PlotwiseStringId : UINT {
   kStrGuideSquarePrism = 32923,
   kStrGuideCone = 32924,
   kStrGuideCylinder = 32951,
+  kStrGuideGrid = 32929,
+  kStrGuideHandDraw = 32928,
+  kStrGuideNumberLine = 61468,
 };
 
 /// The string table; texts come back as CP932.

@@ -1,0 +1,14 @@
+#include <memory>
+
+#include "controllers/GcControllerKind.h"
+#include "controllers/GcControllerKinds.h"
+#include "controllers/GcControllerTable.h"
+#include "controllers/GcDrawGridController.h"
+#include "controllers/GcDrawHandDrawController.h"
+#include "controllers/GcDrawNumberLineController.h"
+
+void RegisterNumberLineToolKinds(GcControllerTable& table) {
+  table.SetCreator(kControllerDrawHandDraw, [] { return std::make_unique<GcDrawHandDrawController>(); });
+  table.SetCreator(kControllerDrawGrid, [] { return std::make_unique<GcDrawGridController>(); });
+  table.SetCreator(kControllerDrawNumberLine, [] { return std::make_unique<GcDrawNumberLineController>(); });
+}
