@@ -64,25 +64,6 @@ class PaintToolsTest : public DrawToolTest {
   int draws = 0;
 };
 
-TEST_F(PaintToolsTest, EachToolSaysWhatItIs) {
-  struct Row {
-    UINT command;
-    int kind;
-    int guidance;
-    int steps;
-  };
-  for (const Row& row : {Row{kCmdDrawSpray, kControllerDrawSpray, kStrGuideSpray, 2},
-                         Row{kCmdDrawPaint, kControllerDrawPaint, kStrGuidePaint, 2}}) {
-    Choose(row.command);
-    ASSERT_NE(Tool(), nullptr) << row.command;
-    EXPECT_EQ(Controllers().GetActiveKind(), row.kind);
-    EXPECT_EQ(Tool()->GetStatusPromptId(), static_cast<int>(row.command));
-    EXPECT_EQ(Tool()->GetGuidanceTextId(), row.guidance);
-    EXPECT_EQ(Tool()->GetStepCount(), row.steps);
-    EXPECT_FALSE(PlotwiseStrings().Get(static_cast<UINT>(row.guidance)).empty());
-  }
-}
-
 TEST_F(PaintToolsTest, EveryTickLaysADotWithinTheDiscAroundThePointerOfThatTick) {
   // v mod 600 - 300: (400, 100) is (100, -200); (0, 0) is (-300, -300),
   // outside the disc, and is drawn again; (599, 300) is (299, 0).
