@@ -109,6 +109,22 @@ std::optional<std::string> ScriptGestures::Run(const std::string& verb, const st
     return std::string();
   }
 
+  if (verb == "hold") {
+    const std::string usage = "hold needs X Y MS [MODS], MS 0 to 60000";
+    if (words.size() != 3 && words.size() != 4) return usage;
+    const std::optional<int> milliseconds = Number(words[2]);
+    std::vector<std::string> pointWords{words[0], words[1]};
+    if (words.size() == 4) pointWords.push_back(words[3]);
+    std::vector<GkPoint> points;
+    unsigned modifiers = 0;
+    if (!milliseconds || *milliseconds < 0 || *milliseconds > kMaxWait || !ReadPoints(pointWords, 1, points, modifiers)) {
+      return usage;
+    }
+    if (window_ == nullptr) return std::string("hold needs the page window");
+    window_->Hold(points[0], *milliseconds, modifiers);
+    return std::string();
+  }
+
   if (verb == "key") {
     const std::string usage = "key needs CODE [MODS] [REPEAT]";
     if (words.empty() || words.size() > 3) return usage;

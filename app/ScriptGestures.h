@@ -6,6 +6,8 @@
 //   click X Y [MODS]           press and release
 //   dblclick X Y [MODS]        a click, then a double click
 //   drag X1 Y1 X2 Y2 [MODS]    press, moves, release
+//   hold X Y MS [MODS]         press, the program runs on for MS milliseconds
+//                              (at most 60000) with the button held, release
 //   move X Y                   the pointer comes to rest there
 //   key CODE [MODS] [REPEAT]   a virtual key, REPEAT key-downs (default 1), one key-up
 //   type TEXT                  characters, as typed or committed by an input method

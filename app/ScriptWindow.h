@@ -26,6 +26,9 @@ class ScriptWindow {
   virtual void DoubleClick(GkPoint page, unsigned modifiers) = 0;
   /// Press at from, moves along the way (at least three), release at to.
   virtual void Drag(GkPoint from, GkPoint to, unsigned modifiers) = 0;
+  /// Press at a page point, let the program run for milliseconds with the
+  /// button held (its timers fire), then release there.
+  virtual void Hold(GkPoint page, int milliseconds, unsigned modifiers) = 0;
   /// The pointer comes to rest at a page point without a button held.
   virtual void Move(GkPoint page) = 0;
   /// repeat key-downs of a virtual key, as the keyboard's auto-repeat

@@ -15,5 +15,6 @@ void RegisterShapeToolKinds(GcControllerTable& table);
 void RegisterSolidToolKinds(GcControllerTable& table);
 /// The point tools and the rotation sign tool.
 void RegisterPointToolKinds(GcControllerTable& table);
-/// The tools that draw grids, number lines and free-hand strokes.
+/// The tools that draw grids, number lines, free-hand strokes, sprays and
+/// paint fills, and the number line's domain tool.
 void RegisterNumberLineToolKinds(GcControllerTable& table);

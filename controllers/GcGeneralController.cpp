@@ -345,8 +345,10 @@ bool GcGeneralController::InsertFileObjects(GcObjectList& list) {
   GcSelection& selection = GcControllerManager::GetInstance().GetSelection();
   GmObjectDatabase& database = GmModelManager::GetInstance().GetDatabase();
   selection.Clear();
-  // The whole insertion is one step for Undo.
+  // The whole insertion is one step for Undo; its fills fill once, with
+  // everything inserted.
   database.TakeSnapshot();
+  const GmObjectDatabase::ChangeBatch batch(database);
   GcObjectList strays;
   for (GkObject* element : list) {
     auto* object = dynamic_cast<GmObject*>(element);

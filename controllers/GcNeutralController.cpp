@@ -324,6 +324,8 @@ bool GcNeutralController::PasteObjects(GcObjectList& list) {
   GcSelection& selection = Selection();
   page.TakeSnapshot();
   selection.Clear();
+  // Pasted fills fill once, with everything pasted in its place.
+  const GmObjectDatabase::ChangeBatch batch(page);
   GcObjectList refused;
   for (GkObject* element : list) {
     auto* object = static_cast<GmObject*>(element);

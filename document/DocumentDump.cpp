@@ -1,5 +1,6 @@
 #include "document/DocumentDump.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "figures/GmMark.h"
 #include "figures/GmPointFigure.h"
 #include "figures/GmNumberLine.h"
+#include "figures/GmPaint.h"
 #include "figures/GmRectangle.h"
 #include "figures/GmRotationAxis.h"
 #include "figures/GmTangent.h"
@@ -124,6 +126,28 @@ void WriteNumberLineFields(std::ostream& out, const GmNumberLine& line) {
   out << "]}";
 }
 
+/// A paint fill's rectangle and clicked point on the page, and the box and
+/// area of what it paints.
+void WritePaintFields(std::ostream& out, const GmPaint& paint) {
+  GkPoint corners[4];
+  paint.GetCorners(corners);
+  GkRect rect{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const GkPoint& p : corners) {
+    rect.left = std::min(rect.left, p.x);
+    rect.top = std::min(rect.top, p.y);
+    rect.right = std::max(rect.right, p.x);
+    rect.bottom = std::max(rect.bottom, p.y);
+  }
+  const GkPoint clicked = paint.GetClickedPoint();
+  const GkRegion& region = paint.GetRegion();
+  const GkRect box = region.GetBoundingBox();
+  long long area = 0;
+  for (const GkRect& r : region.GetRects()) area += static_cast<long long>(r.Width()) * r.Height();
+  out << ",\"paint\":{\"rect\":[" << rect.left << ',' << rect.top << ',' << rect.right << ',' << rect.bottom
+      << "],\"clicked\":[" << clicked.x << ',' << clicked.y << "],\"region\":[" << box.left << ',' << box.top << ','
+      << box.right << ',' << box.bottom << "],\"area\":" << area << '}';
+}
+
 void WriteObjects(std::ostream& out, const std::vector<GmObject*>& objects) {
   out << '[';
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -187,6 +211,7 @@ void WriteObject(std::ostream& out, GmObject& object) {
   if (auto* point = dynamic_cast<GmPointFigure*>(&object)) out << ",\"radius\":" << point->GetRadius();
   if (const auto* grid = dynamic_cast<const GmGrid*>(&object)) WriteGridFields(out, *grid);
   if (const auto* numberLine = dynamic_cast<const GmNumberLine*>(&object)) WriteNumberLineFields(out, *numberLine);
+  if (const auto* paint = dynamic_cast<const GmPaint*>(&object)) WritePaintFields(out, *paint);
   if (auto* heads = dynamic_cast<GmArrowHeadBase*>(&object)) {
     out << ",\"heads\":[";
     for (int i = 0; i < heads->GetArrowHeadCount(); ++i) out << (i > 0 ? "," : "") << heads->GetArrowHeadType(i);

@@ -116,22 +116,22 @@ bool GmDocument::ReadContents(GkStorageEntry& file) {
 
   GkMemoryStream stream(std::move(contents->data));
   GkArchive ar(stream, GkArchive::kLoading);
+  // Whatever leaves the read, page changes count as edits again after it.
+  struct Loading {
+    bool& flag;
+    explicit Loading(bool& f) : flag(f) { flag = true; }
+    ~Loading() { flag = false; }
+  } loading(loading_);
+  // The paint fills read fill once, when the page is read and refreshed.
+  const GmObjectDatabase::ChangeBatch batch(Page());
   bool ok = false;
-  {
-    // Whatever leaves the read, page changes count as edits again after it.
-    struct Loading {
-      bool& flag;
-      explicit Loading(bool& f) : flag(f) { flag = true; }
-      ~Loading() { flag = false; }
-    } loading(loading_);
-    try {
-      Serialize(ar);
-      ok = true;
-    } catch (const HeaderRefused&) {
-      // already said why
-    } catch (const GkArchiveException& e) {
-      Say(GmDamagedMessage(GmArchiveCause(e.Cause())));
-    }
+  try {
+    Serialize(ar);
+    ok = true;
+  } catch (const HeaderRefused&) {
+    // already said why
+  } catch (const GkArchiveException& e) {
+    Say(GmDamagedMessage(GmArchiveCause(e.Cause())));
   }
   const std::string readVersion = fileVersion_;
   fileVersion_ = kProgramVersion;

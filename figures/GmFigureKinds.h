@@ -17,6 +17,6 @@ void RegisterShapeKinds();
 void RegisterSolidKinds();
 /// The angle and side marks, the rotation sign and the points.
 void RegisterMarkKinds();
-/// The scales and free drawing: grids, number lines, free-hand strokes
-/// and sprays.
+/// The scales and free drawing: grids, number lines, free-hand strokes,
+/// sprays and paint fills.
 void RegisterNumberLineKinds();

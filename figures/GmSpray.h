@@ -21,6 +21,8 @@ class GmSpray : public GmFigure {
   static COLORREF& DefaultSprayColor();
   void SetDefaultFillColor(COLORREF c) override { DefaultSprayColor() = c; }
   COLORREF GetDefaultFillColor() override { return DefaultSprayColor(); }
+  /// A spray is its colour: the fill list offers no "none".
+  bool AllowsNoFill() override { return false; }
 
   /// Sets the dots (page points): the origin becomes the first, the
   /// placement the translation to it; the extents are those of the local

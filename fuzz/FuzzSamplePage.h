@@ -2,7 +2,8 @@
 // The page the fuzz samples are made from: a box, nested groups of boxes,
 // the figures with arrow heads and point lists of their own, polygons and
 // the ellipse family, the solids with point lists of their own, an angle
-// mark and a point, the scales and a free-hand stroke.
+// mark and a point, the scales, a free-hand stroke, a spray and a paint
+// fill.
 
 #include "../tests/common/TestFigures.h"
 #include "figures/GmAngle.h"
@@ -11,10 +12,12 @@
 #include "figures/GmHandDraw.h"
 #include "figures/GmLine.h"
 #include "figures/GmNumberLine.h"
+#include "figures/GmPaint.h"
 #include "figures/GmPolyline.h"
 #include "figures/GmRectangle.h"
 #include "figures/GmSector.h"
 #include "figures/GmSolidEllipse.h"
+#include "figures/GmSpray.h"
 #include "figures/GmSplineCurve.h"
 #include "figures/GmSquare.h"
 #include "figures/GmTriangle.h"
@@ -89,4 +92,11 @@ inline void AddSampleObjects() {
   auto* hand = new GmHandDraw;
   hand->SetVertices({{0, 0}, {50, 20}, {80, 90}});
   page.AddObject(hand, false);
+  auto* spray = new GmSpray;
+  spray->SetDots({{40, 40}, {60, 30}});
+  page.AddObject(spray, false);
+  // A fill over the stroke, small so that every changed sample fills fast.
+  auto* fill = new GmPaint;
+  fill->SetPaint(0, 0, 100, 100, 70, 20);
+  page.AddObject(fill, false);
 }

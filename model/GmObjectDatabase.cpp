@@ -51,17 +51,20 @@ std::vector<GmObject*> GmObjectDatabase::GetObjectsOfKind(int kind) const {
 bool GmObjectDatabase::AddObject(GmObject* object, bool recordUndo) {
   if (object == nullptr || root_.Holds(object)) return false;
   if (const GmGroup* group = GmGroup::Of(object); group != nullptr && group->Holds(&root_)) return false;
+  const ChangeBatch batch(*this);
   if (recordUndo) {
     object->ApplySchoolType();
     if (TakesSnapshotOnAdd(*object)) TakeSnapshot();
   }
   root_.AddMember(object);
+  NoteArea(object);
   receivers_.Broadcast(&GmModelEventReceiver::OnObjectAdded, object);
   return true;
 }
 
 void GmObjectDatabase::RemoveObject(GmObject* object, bool recordUndo) {
   if (!root_.Lists(object) || leaving_.count(object) != 0) return;
+  const ChangeBatch batch(*this);
   // A listener that removes the object again while being told must not
   // start a second removal.
   leaving_.insert(object);
@@ -70,11 +73,20 @@ void GmObjectDatabase::RemoveObject(GmObject* object, bool recordUndo) {
   if (!root_.Lists(object)) return;  // a listener emptied the page meanwhile
   if (recordUndo) TakeSnapshot();
   root_.RemoveMember(object);
+  NoteArea(object);
   receivers_.Broadcast(&GmModelEventReceiver::OnObjectRemoved, static_cast<GmObject*>(nullptr));
 }
 
+void GmObjectDatabase::NoteArea(const GmObject* object) {
+  // Fills do not bound fills.
+  if (fills_.empty() || object->GetKind() == kKindPaint) return;
+  changedAreas_.push_back(object->GetBounds());
+}
+
 void GmObjectDatabase::GroupObjects(GmGroup* newGroup) {
-  if (newGroup == nullptr || !AddObject(newGroup, true)) return;
+  if (newGroup == nullptr) return;
+  const ChangeBatch batch(*this);
+  if (!AddObject(newGroup, true)) return;
   const std::vector<GmObject*> former = newGroup->GetMembers();
   newGroup->DetachAll();
   // One pass over the page: the members keep their stacking order.
@@ -91,6 +103,7 @@ void GmObjectDatabase::GroupObjects(GmGroup* newGroup) {
 
 void GmObjectDatabase::UngroupObject(GmGroup* group) {
   if (group == nullptr || !root_.Lists(group)) return;
+  const ChangeBatch batch(*this);
   TakeSnapshot();
   const std::vector<GmObject*> members = group->GetMembers();
   group->DetachAll();
@@ -115,22 +128,34 @@ void GmObjectDatabase::RefreshPaintFills(GmObject* object) {
     changedAreas_.push_back(last);
     return;
   }
-  RefillAround({previous, last});
+  RefillAround({previous, last}, {});
+}
+
+bool GmObjectDatabase::RefillsLater(GmObject* fill) {
+  if (batches_ == 0 || fills_.count(fill) == 0) return false;
+  pendingFills_.insert(fill);
+  return true;
 }
 
 void GmObjectDatabase::EndChanges() {
-  if (--batches_ > 0 || changedAreas_.empty()) return;
+  if (--batches_ > 0 || (changedAreas_.empty() && pendingFills_.empty())) return;
   std::vector<GkRect> areas;
   areas.swap(changedAreas_);
-  RefillAround(areas);
+  std::set<GmObject*> pending;
+  pending.swap(pendingFills_);
+  RefillAround(areas, pending);
 }
 
-void GmObjectDatabase::RefillAround(const std::vector<GkRect>& areas) {
+void GmObjectDatabase::RefillAround(const std::vector<GkRect>& areas, const std::set<GmObject*>& fills) {
   GkRect around;
   for (const GkRect& area : areas) around.UnionRect(around, area);
   // Chosen first: refilling tells the listeners, who may change the page.
   std::vector<GmObject*> touched;
   for (GmObject* fill : fills_) {
+    if (fills.count(fill) != 0) {
+      touched.push_back(fill);
+      continue;
+    }
     const GkRect bounds = fill->GetBounds();
     if (!Overlaps(bounds, around)) continue;
     for (const GkRect& area : areas) {
@@ -146,11 +171,18 @@ void GmObjectDatabase::RefillAround(const std::vector<GkRect>& areas) {
 }
 
 void GmObjectDatabase::OnEntered(GmObject* object) {
-  GmGroup::ForEachFill(object, [this](GmObject* fill) { fills_.insert(fill); });
+  // A fill that comes onto the page fills once everything has come.
+  GmGroup::ForEachFill(object, [this](GmObject* fill) {
+    fills_.insert(fill);
+    if (batches_ > 0) pendingFills_.insert(fill);
+  });
 }
 
 void GmObjectDatabase::OnLeft(GmObject* object) {
-  GmGroup::ForEachFill(object, [this](GmObject* fill) { fills_.erase(fill); });
+  GmGroup::ForEachFill(object, [this](GmObject* fill) {
+    fills_.erase(fill);
+    pendingFills_.erase(fill);
+  });
 }
 
 void GmObjectDatabase::Clear() {
@@ -186,10 +218,11 @@ bool GmObjectDatabase::RestorePage(GmUndoHistory::Page page) {
   const GkRect restoredBounds = restored.GetBounds();
   root_.RecalcBounds();
   const GkRect replacedBounds = root_.GetBounds();
-  root_.TakeOver(restored);
-  // Derived state (paint fills, layouts) is rebuilt from the restored data.
+  // Derived state (paint fills, layouts) is rebuilt from the restored
+  // data, the fills once the whole page is back.
   {
     const ChangeBatch batch(*this);
+    root_.TakeOver(restored);
     for (GmObject* object : root_.GetMembers()) object->Update();
   }
   receivers_.Broadcast(&GmModelEventReceiver::OnPageRestored, restoredBounds, replacedBounds);
@@ -274,5 +307,6 @@ void GmObjectDatabase::SerializeObject(GmGroup& group, GkArchive& ar) {
   }
   GmGroup read;
   read.Serialize(ar);  // throws with nothing changed
+  const ChangeBatch batch(*this);  // the fills read fill with the whole page in place
   group.TakeOver(read);
 }

@@ -62,11 +62,16 @@ class GmObjectDatabase : private GmTreeWatcher {
   /// Announces a change; paint fills around a changed figure fill again
   /// (at the end of the batch, when one is open).
   void ObjectChanged(GmObject* object);
+  /// Asked by a paint fill that updates: while a batch is open a fill on
+  /// the page is kept to be filled once when it ends, with the whole page
+  /// in place (true); otherwise false, and the fill fills now.
+  bool RefillsLater(GmObject* fill);
 
   /// Opens a batch of changes to many objects (opening a file, Undo, the
-  /// school type, a group's transform): every change is still announced
-  /// as it happens, but the paint fills it touches are refilled once, when
-  /// the outermost batch ends. Batches nest.
+  /// school type, a group's transform, adding, removing and pasting):
+  /// every change is still announced as it happens, but the paint fills
+  /// it touches, and those that came onto the page, are refilled once,
+  /// when the outermost batch ends. Batches nest.
   void BeginChanges() { ++batches_; }
   void EndChanges();
   /// A batch for as long as it lives.
@@ -148,8 +153,11 @@ class GmObjectDatabase : private GmTreeWatcher {
   /// Makes the page the one page holds; false, with the page left as it
   /// was, when it cannot be read.
   bool RestorePage(GmUndoHistory::Page page);
-  /// Refills every paint fill that overlaps one of the areas.
-  void RefillAround(const std::vector<GkRect>& areas);
+  /// The area an object added or removed takes, for the fills around it.
+  void NoteArea(const GmObject* object);
+  /// Refills the fills given and every paint fill that overlaps one of the
+  /// areas, each once.
+  void RefillAround(const std::vector<GkRect>& areas, const std::set<GmObject*>& fills);
 
   // GmTreeWatcher: the index of paint fills follows the page.
   void OnEntered(GmObject* object) override;
@@ -167,4 +175,5 @@ class GmObjectDatabase : private GmTreeWatcher {
   std::set<GmObject*> fills_;    // the paint fills on the page, in groups too
   int batches_ = 0;
   std::vector<GkRect> changedAreas_;  // in a batch: where changed figures were and are
+  std::set<GmObject*> pendingFills_;  // in a batch: fills that came or updated, to fill at its end
 };

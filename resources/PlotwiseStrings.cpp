@@ -110,6 +110,10 @@ const std::map<UINT, std::string_view> kStrings = {
                     "格子の大きさはﾌﾟﾛﾊﾟﾃｨで設定します。ひと升に満たない部分には線を引きません。"},
     {kStrGuideHandDraw, "①書き始めの点でﾏｳｽﾎﾞﾀﾝを押し、そのままﾄﾞﾗｯｸﾞして描きます\t②ﾎﾞﾀﾝを離すと線が描かれます"},
     {kStrGuideNumberLine, "①数直線の左端をｸﾘｯｸします\t\t目盛りや範囲はﾌﾟﾛﾊﾟﾃｨで設定します。"},
+    {kStrGuideSpray, "①吹き付けたい位置でﾏｳｽﾎﾞﾀﾝを押します\t②押している間、点が吹き付けられます。ﾎﾞﾀﾝを離すと終わります\t\t"
+                     "点を吹き付ける範囲の大きさはﾌﾟﾛﾊﾟﾃｨで設定します。"},
+    {kStrGuidePaint, "①塗りつぶす部分を囲むように、ﾏｳｽをﾄﾞﾗｯｸﾞして四角形を描きます\t②四角形の中の塗りつぶしたい部分をｸﾘｯｸします"},
+    {kStrGuideDomain, "①選択した数直線の領域をﾌﾟﾛﾊﾟﾃｨで設定します\t\tもう一度[領域]を選ぶと選択に戻ります。"},
 #define PLOTWISE_COMMAND_STRING(name, number, text) {name, text},
     PLOTWISE_COMMANDS(PLOTWISE_COMMAND_STRING)
 #undef PLOTWISE_COMMAND_STRING

@@ -46,6 +46,9 @@ enum PlotwiseStringId : UINT {
   kStrGuideGrid = 32929,
   kStrGuideHandDraw = 32928,
   kStrGuideNumberLine = 61468,
+  kStrGuideSpray = 32948,
+  kStrGuidePaint = 32926,
+  kStrGuideDomain = 61467,
 };
 
 /// The string table; texts come back as CP932.

@@ -135,6 +135,22 @@ void ScriptMainWindow::Drag(GkPoint from, GkPoint to, unsigned modifiers) {
   Settle();
 }
 
+void ScriptMainWindow::Hold(GkPoint page, int milliseconds, unsigned modifiers) {
+  window_->GetPageView()->EnsureVisible({page.x, page.y, page.x + 1, page.y + 1});
+  Press(modifiers);
+  held_.insert(VK_LBUTTON);
+  SendMouse(QEvent::MouseButtonPress, page, Qt::LeftButton, Qt::LeftButton);
+  QElapsedTimer held;
+  held.start();
+  while (held.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, static_cast<int>(milliseconds - held.elapsed()));
+  }
+  held_.erase(VK_LBUTTON);
+  SendMouse(QEvent::MouseButtonRelease, page, Qt::LeftButton, Qt::NoButton);
+  Release(modifiers);
+  Settle();
+}
+
 void ScriptMainWindow::Move(GkPoint page) {
   GvPageWidget* view = window_->GetPageView();
   view->EnsureVisible({page.x, page.y, page.x + 1, page.y + 1});

@@ -31,6 +31,7 @@ class ScriptMainWindow final : public ScriptWindow, private GkKeyState {
   void Click(GkPoint page, unsigned modifiers) override;
   void DoubleClick(GkPoint page, unsigned modifiers) override;
   void Drag(GkPoint from, GkPoint to, unsigned modifiers) override;
+  void Hold(GkPoint page, int milliseconds, unsigned modifiers) override;
   void Move(GkPoint page) override;
   bool Key(UINT code, unsigned modifiers, int repeat) override;
   void Type(const std::string& utf8) override;

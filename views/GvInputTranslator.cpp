@@ -90,7 +90,10 @@ void GvInputTranslator::RButtonDown(GkPointD device, UINT flags) {
 }
 
 void GvInputTranslator::Timer(UINT id) {
-  if (id != kHoverTimerId) return;
+  if (id != kHoverTimerId) {
+    Views().Timer(id);  // one the listeners set
+    return;
+  }
   timers_.KillTimer(kHoverTimerId);
   const UINT flags = GkCurrentMouseFlags();
   const auto surface = view_.CreateClientSurface();

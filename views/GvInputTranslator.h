@@ -34,6 +34,7 @@ class GvInputTranslator {
   /// The second press of a double click, in place of its LButtonDown.
   void LButtonDblClk(GkPointD device, UINT flags);
   void RButtonDown(GkPointD device, UINT flags);
+  /// The hover timer, or one a listener set on the view (passed on).
   void Timer(UINT id);
 
   void KeyDown(UINT code, UINT repeat, UINT flags);

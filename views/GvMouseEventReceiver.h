@@ -22,4 +22,6 @@ class GvMouseEventReceiver : public GkEventReceiver {
   virtual void OnBeginDrag(int, int, UINT, GkSurface*) {}
   virtual void OnDrag(int, int, UINT, GkSurface*) {}
   virtual void OnEndDrag(int, int, UINT, GkSurface*) {}
+  /// A timer a listener set on the active view (GvView::GetTimers) ran out.
+  virtual void OnTimer(UINT /*id*/) {}
 };

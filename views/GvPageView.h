@@ -70,6 +70,7 @@ class GvPageView : public GvView, public GmModelEventReceiver, public GkTimerHos
   CECaretView* GetCaretView() override { return this; }
   GkSize GetScrollLine() const override { return scale_.GetDeviceLine(); }
   float GetZoom() const override { return scale_.GetZoom(); }
+  GkTimerHost* GetTimers() override { return this; }
   /// Brought into 30%..500%; the scroll sizes follow, and the whole client
   /// area is painted again when the zoom changed.
   void SetZoom(float factor) override;

@@ -12,6 +12,7 @@
 class CECaretView;
 class GkBackGroundGrid;
 class GkSurface;
+class GkTimerHost;
 
 /// The page mapping and the visible client area come from GmHitTestView,
 /// through which the active view also serves the figures' hit tests.
@@ -44,6 +45,9 @@ class GvView : public GmHitTestView {
   virtual CECaretView* GetCaretView() { return nullptr; }
   /// The zoom factor (1 shows the page at its real size).
   virtual float GetZoom() const { return 1.0f; }
+  /// The view's timers, for the tools: what runs out reaches the mouse
+  /// listeners (OnTimer). Null for a view without them.
+  virtual GkTimerHost* GetTimers() { return nullptr; }
   virtual void SetZoom(float /*factor*/) {}
 
   /// A page rectangle in client pixels, sorted.

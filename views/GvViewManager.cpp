@@ -49,6 +49,8 @@ GV_SNAPPED_MOUSE_BROADCAST(Hover)
 GV_SNAPPED_MOUSE_BROADCAST(HoverTimer)
 #undef GV_SNAPPED_MOUSE_BROADCAST
 
+void GvViewManager::Timer(UINT id) { mouseReceivers_.Broadcast(&GvMouseEventReceiver::OnTimer, id); }
+
 void GvViewManager::RButtonDown(int x, int y, UINT flags, GkSurface* s) {
   mouseReceivers_.Broadcast(&GvMouseEventReceiver::OnRButtonDown, x, y, flags, s);
 }

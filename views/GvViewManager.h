@@ -80,6 +80,8 @@ class GvViewManager : public GkSingleton<GvViewManager> {
   void BeginDrag(int x, int y, UINT flags, GkSurface* s);
   void Drag(int x, int y, UINT flags, GkSurface* s);
   void EndDrag(int x, int y, UINT flags, GkSurface* s);
+  /// A listener's timer on the view ran out.
+  void Timer(UINT id);
 
   // Key listeners.
   void Char(UINT code, UINT repeat, UINT flags, GkSurface* s);

@@ -26,6 +26,9 @@ class FakeScriptWindow : public ScriptWindow {
   void Drag(GkPoint a, GkPoint b, unsigned mods) override {
     log_.push_back(Event("Drag", a.x, a.y) + Event("", b.x, b.y) + "/" + std::to_string(mods));
   }
+  void Hold(GkPoint p, int milliseconds, unsigned mods) override {
+    log_.push_back(Event("Hold", p.x, p.y) + std::to_string(milliseconds) + "/" + std::to_string(mods));
+  }
   void Move(GkPoint p) override { Log("Move", p, 0); }
   bool Key(UINT code, unsigned mods, int repeat) override {
     log_.push_back("Key " + std::to_string(code) + "/" + std::to_string(mods) + "x" + std::to_string(repeat));
@@ -101,6 +104,8 @@ TEST_F(ScriptRunnerTest, PageVerbsGoToTheWindowWithTheirPointsAndKeys) {
                 "click 1 2 shift+ctrl\n"
                 "dblclick -5 7 alt\n"
                 "drag 10 20 3000 4000 ctrl+alt+shift\n"
+                "hold 500 600 120\n"
+                "hold 5 6 0 shift\n"
                 "move 21000 29700\n"
                 "key 37\n"
                 "key 46 shift\n"
@@ -114,6 +119,7 @@ TEST_F(ScriptRunnerTest, PageVerbsGoToTheWindowWithTheirPointsAndKeys) {
                 &window),
             "");
   EXPECT_EQ(log, (EventLog{"Click(100,200)/0", "Click(1,2)/3", "DoubleClick(-5,7)/4", "Drag(10,20)(3000,4000)/7",
+                           "Hold(500,600)120/0", "Hold(5,6)0/1",
                            "Move(21000,29700)/0", "Key 37/0x1", "Key 46/1x1", "Key 39/0x12", "Key 40/2x3",
                            "Type 図形 a", "Grab /tmp/page.png", "Wait 250", "Update 33013", "Command 33013", "Update 33012",
                            "Command 33012"}));
@@ -128,6 +134,10 @@ TEST_F(ScriptRunnerTest, BadPageLinesSayWhatIsWrong) {
       {"dblclick x 2\n", "dblclick needs X Y [MODS]"},
       {"drag 1 2 3\n", "drag needs X1 Y1 X2 Y2 [MODS]"},
       {"move 1 2 shift\n", "move needs X Y"},
+      {"hold 1 2\n", "hold needs X Y MS [MODS], MS 0 to 60000"},
+      {"hold 1 2 60001\n", "hold needs X Y MS [MODS], MS 0 to 60000"},
+      {"hold 1 2 -1\n", "hold needs X Y MS [MODS], MS 0 to 60000"},
+      {"hold 1 2 10 meta\n", "hold needs X Y MS [MODS], MS 0 to 60000"},
       {"key\n", "key needs CODE [MODS] [REPEAT]"},
       {"key 300\n", "key needs CODE [MODS] [REPEAT]"},
       {"key 37 3 shift\n", "key needs CODE [MODS] [REPEAT]"},
@@ -148,6 +158,7 @@ TEST_F(ScriptRunnerTest, BadPageLinesSayWhatIsWrong) {
   EXPECT_EQ(Run("click 1 2\n"), "line 1: click needs the page window\n");
   EXPECT_EQ(Run("grab a.png\n"), "line 1: grab needs the page window\n");
   EXPECT_EQ(Run("wait 5\n"), "line 1: wait needs the page window\n");
+  EXPECT_EQ(Run("hold 1 2 5\n"), "line 1: hold needs the page window\n");
 }
 
 TEST_F(ScriptRunnerTest, TheClipboardLineListsTheFormatsAndSavesOne) {

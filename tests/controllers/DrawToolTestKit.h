@@ -14,6 +14,7 @@
 #include "controllers/GcControllerKinds.h"
 #include "controllers/GcDrawController.h"
 #include "figures/GmFigureKinds.h"
+#include "platform/testing/GkFakeInputDevices.h"
 #include "platform/testing/GkRecordingSurface.h"
 
 /// A surface that draws into a shared recording with its own state and
@@ -66,8 +67,11 @@ class ScrollingView : public FakeView {
     return scroll != before;
   }
 
+  GkTimerHost* GetTimers() override { return &timers; }
+
   GkPoint scroll;
   GkRecordingSurface drawn;
+  GkFakeTimerHost timers;  // the test decides when they run out
 };
 
 class DrawToolTest : public RoutingTest {
@@ -124,7 +128,8 @@ class DrawToolTest : public RoutingTest {
 
   /// What the XOR feedback drawn so far leaves on screen: every primitive
   /// drawn an odd number of times, as "line (x,y)-(x,y)", "chain (x,y)
-  /// (x,y) …" or "text 'T' at (x,y)". Each must have used the feedback pen.
+  /// (x,y) …", "text 'T' at (x,y)" or "region (x,y) (x,y)" (its box). Each
+  /// must have used the feedback pen.
   std::vector<std::string> VisibleFeedback() const {
     std::map<std::string, int> times;
     for (const GkRecordingSurface::Call& call : view.drawn.Calls()) {
@@ -135,6 +140,7 @@ class DrawToolTest : public RoutingTest {
         case GkRecordingSurface::Op::kLine: key = "line "; break;
         case GkRecordingSurface::Op::kPolyline: key = "chain "; break;
         case GkRecordingSurface::Op::kText: key = "text '" + call.text + "' at "; break;
+        case GkRecordingSurface::Op::kRegion: key = "region "; break;
         default: key = "other "; break;
       }
       for (std::size_t i = 0; i < call.points.size(); ++i) {

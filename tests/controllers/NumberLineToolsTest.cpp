@@ -1,5 +1,6 @@
 // The tools of the scales and free drawing: free hand, grid and number
-// line, driven by page gestures through the managers.
+// line, driven by page gestures through the managers (the spray and paint
+// tools are in PaintToolsTest).
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ TEST_F(NumberLineToolsTest, EachToolSaysWhatItIs) {
       {kCmdDrawFreeHand, kControllerDrawHandDraw, kStrGuideHandDraw, 2},
       {kCmdDrawGrid, kControllerDrawGrid, kStrGuideGrid, 2},
       {kCmdDrawNumberLine, kControllerDrawNumberLine, kStrGuideNumberLine, 1},
+      {kCmdDrawSpray, kControllerDrawSpray, kStrGuideSpray, 2},
+      {kCmdDrawPaint, kControllerDrawPaint, kStrGuidePaint, 2},
   };
   for (const Row& row : rows) {
     Choose(row.command);
