@@ -17,3 +17,6 @@ void RegisterSolidToolKinds(GcControllerTable& table);
 void RegisterPointToolKinds(GcControllerTable& table);
 /// The tools that draw grids, number lines and free-hand strokes.
 void RegisterNumberLineToolKinds(GcControllerTable& table);
+/// The construction tools: lines against picked sides, tangents, centres,
+/// dividing points, angle and side marks, diagonals, triangle centres.
+void RegisterConstructionToolKinds(GcControllerTable& table);
