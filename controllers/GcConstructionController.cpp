@@ -4,6 +4,7 @@
 
 #include "figures/GmArc.h"
 #include "figures/GmEllipse.h"
+#include "model/GmFigure.h"
 #include "model/GmGroup.h"
 #include "model/GmModelManager.h"
 #include "model/GmObject.h"
@@ -56,11 +57,17 @@ void GcConstructionController::ForgetInput() {
 }
 
 GmObject* GcConstructionController::FindSide(int x, int y, GcSide& side) {
-  std::vector<GkPoint> ends;
-  GmObject* figure = nullptr;
-  if (!Model().GetDatabase().FindSegment(x, y, ends, &figure) || figure == nullptr || ends.size() < 2) return nullptr;
-  side = {ends[0], ends[1]};
-  return figure;
+  const std::vector<GmObject*> figures = Model().GetDatabase().GetFigures();
+  for (auto it = figures.rbegin(); it != figures.rend(); ++it) {
+    auto* figure = dynamic_cast<GmFigure*>(*it);
+    std::vector<GkPoint> ends;
+    if (figure == nullptr || !figure->HitTestLoose(x, y) || !figure->GetSegmentAt(x, y, ends) || ends.size() < 2) {
+      continue;
+    }
+    side = {ends[0], ends[1]};
+    return figure;
+  }
+  return nullptr;
 }
 
 bool GcConstructionController::PickSide(int x, int y, GcSide& side) {

@@ -33,6 +33,12 @@ class GcConstructionController : public GcDrawController, public GmModelEventRec
   /// The figures picked so far, first first.
   const std::vector<GmObject*>& GetPicked() const { return picked_; }
 
+  /// The side under (x, y) and its figure, not picked: the topmost figure
+  /// there that has a side with two ends under the point (a group's
+  /// member as itself). Figures without sides there (marks drawn along a
+  /// side, points, text) do not hide the side beneath them. Null when
+  /// there is none.
+  static GmObject* FindSide(int x, int y, GcSide& side);
   /// Shows a refusal (UTF-8) in a message box with OK.
   static void Refuse(std::string_view utf8);
 
@@ -50,10 +56,6 @@ class GcConstructionController : public GcDrawController, public GmModelEventRec
   void ForgetInput() final;
   virtual void ForgetConstruction() {}
 
-  /// The side under (x, y) (FindSegment: the topmost figure's, a group's
-  /// member as itself) and its figure, not picked; null when there is
-  /// none or it has no two ends.
-  static GmObject* FindSide(int x, int y, GcSide& side);
   /// The side under (x, y) (FindSegment: the topmost figure's, a group's
   /// member as itself), its figure picked; false when there is none or it
   /// has no two ends.

@@ -1,10 +1,7 @@
 #include "controllers/GcDrawDividingPointController.h"
 
-#include <vector>
-
 #include "controllers/GcConstructionController.h"
 #include "figures/GmPointFigure.h"
-#include "model/GmModelManager.h"
 #include "model/GmObjectKind.h"
 #include "resources/PlotwiseCommands.h"
 #include "resources/PlotwiseStrings.h"
@@ -22,8 +19,8 @@ bool GcBaseDividingPointController::SetRatio(int m, int n) {
 }
 
 void GcBaseDividingPointController::OnClick(int x, int y, UINT /*flags*/, GkSurface* /*surface*/) {
-  std::vector<GkPoint> side;
-  if (!GmModelManager::GetInstance().GetDatabase().FindSegment(x, y, side, nullptr) || side.size() < 2) return;
+  GcSide side{};
+  if (GcConstructionController::FindSide(x, y, side) == nullptr) return;
   if (external_ && m_ == n_) {
     GcConstructionController::Refuse("比率を正しく設定してください");
     return;

@@ -312,6 +312,12 @@ TEST_F(ConstructionToolsTest, SideAndEqualLengthMarksGoOnTheClickedSideAndRevers
   EXPECT_EQ(points[1], (GkPoint{7000, 5000}));
   Click({7000, 1000});  // no side: nothing
   EXPECT_EQ(Page().size(), 6u);
+
+  // A mark along a side does not hide the side from the next pick.
+  Choose(kCmdDrawParallel);
+  Click({1000, 2000});
+  EXPECT_EQ(PhaseAndStep(), (std::pair{2, 2}));
+  EXPECT_EQ(Construction()->GetPicked(), (std::vector<GmObject*>{Page()[0]}));
 }
 
 TEST_F(ConstructionToolsTest, TheDiagonalJoinsTheCornersOfTwoPairsOfSides) {
