@@ -23,14 +23,20 @@ GmModelManager& Model() { return GmModelManager::GetInstance(); }
 
 GcConstructionController::GcConstructionController(const Tool& tool) : GcDrawController(tool) {}
 
+GcConstructionController::~GcConstructionController() {
+  if (listening_) Model().GetDatabase().RemoveReceiver(this);
+}
+
 void GcConstructionController::Activate() {
   GcDrawController::Activate();
   Model().GetDatabase().AddReceiver(this);
+  listening_ = true;
 }
 
 void GcConstructionController::Deactivate() {
   GcDrawController::Deactivate();
   Model().GetDatabase().RemoveReceiver(this);
+  listening_ = false;
 }
 
 void GcConstructionController::OnObjectRemoved(GmObject* object) {

@@ -20,6 +20,9 @@ class GmObject;
 
 class GcConstructionController : public GcDrawController, public GmModelEventReceiver {
  public:
+  /// A tool destroyed while active stops hearing the page.
+  ~GcConstructionController() override;
+
   /// Also hears the page, to forget picked figures that leave it.
   void Activate() override;
   void Deactivate() override;
@@ -76,5 +79,6 @@ class GcConstructionController : public GcDrawController, public GmModelEventRec
   void DropPicks();
 
   int phase_ = 0;
+  bool listening_ = false;  // a page listener while active
   std::vector<GmObject*> picked_;  // not owned; highlighted while here
 };
