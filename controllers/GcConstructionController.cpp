@@ -4,6 +4,7 @@
 
 #include "figures/GmArc.h"
 #include "figures/GmEllipse.h"
+#include "figures/GmLine.h"
 #include "model/GmFigure.h"
 #include "model/GmGroup.h"
 #include "model/GmModelManager.h"
@@ -105,6 +106,14 @@ void GcConstructionController::DropLastPick() {
 
 void GcConstructionController::DropPicks() {
   while (!picked_.empty()) DropLastPick();
+}
+
+void GcConstructionController::CommitLine(GkPoint from, GkPoint to) {
+  if (auto* line = PrototypeAs<GmLine>()) {
+    line->SetPoints(from.x, from.y, to.x, to.y);
+    CommitPrototype();
+  }
+  Reset();
 }
 
 void GcConstructionController::SetPhase(int phase, int step) {

@@ -70,6 +70,9 @@ class GcConstructionController : public GcDrawController, public GmModelEventRec
   void Pick(GmObject* figure);
   /// Drops the highlight of the last pick.
   void DropLastPick();
+  /// Commits the line from-to (the tool draws lines) and starts the
+  /// next construction (Reset).
+  void CommitLine(GkPoint from, GkPoint to);
   /// Sets the phase and the guidance step; a figure is half drawn from
   /// phase 1 on.
   void SetPhase(int phase, int step);

@@ -1,7 +1,6 @@
 #include "controllers/GcDrawBaseAngleController.h"
 
 #include "figures/GmAngle.h"
-#include "figures/GmLine.h"
 #include "model/GmObjectKind.h"
 #include "resources/PlotwiseCommands.h"
 #include "resources/PlotwiseStrings.h"
@@ -135,11 +134,7 @@ void GcDrawAngleBisectorController::TrackFeedback(int x, int y, UINT /*flags*/, 
 void GcDrawAngleBisectorController::OnFourthClick(int x, int y, GkSurface* surface) {
   HideFeedback(surface);
   end_ = GcFollowAlong(corner_, {x, y}, corner_, along_, false);
-  if (auto* line = PrototypeAs<GmLine>()) {
-    line->SetPoints(corner_.x, corner_.y, end_.x, end_.y);
-    CommitPrototype();
-  }
-  Reset();
+  CommitLine(corner_, end_);
 }
 
 void GcDrawAngleBisectorController::DrawFeedback(GkSurface& surface) {

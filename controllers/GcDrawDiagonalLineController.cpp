@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "figures/GmLine.h"
 #include "model/GmObjectKind.h"
 #include "resources/PlotwiseCommands.h"
 #include "resources/PlotwiseStrings.h"
@@ -22,11 +21,7 @@ void GcDrawDiagonalLineController::OnClick(int x, int y, UINT /*flags*/, GkSurfa
   }
   HideFeedback(surface);
   if (sides_.size() == 3) {
-    if (auto* line = PrototypeAs<GmLine>()) {
-      line->SetPoints(start_.x, start_.y, corner->x, corner->y);
-      CommitPrototype();
-    }
-    Reset();
+    CommitLine(start_, *corner);
     return;
   }
   Pick(figure);

@@ -2,7 +2,6 @@
 
 #include "figures/GmBaseEllipse.h"
 #include "figures/GmFigurePoints.h"
-#include "figures/GmLine.h"
 #include "model/GmModelManager.h"
 #include "model/GmObjectKind.h"
 #include "resources/PlotwiseCommands.h"
@@ -43,11 +42,7 @@ void GcDrawDiameterLineController::OnClick(int x, int y, UINT /*flags*/, GkSurfa
   GkPoint from;
   GkPoint to;
   GetLine(from, to);
-  if (auto* line = PrototypeAs<GmLine>()) {
-    line->SetPoints(from.x, from.y, to.x, to.y);
-    CommitPrototype();
-  }
-  Reset();
+  CommitLine(from, to);
 }
 
 void GcDrawDiameterLineController::TrackFeedback(int x, int y, UINT /*flags*/, GkSurface* surface) {

@@ -1,6 +1,5 @@
 #include "controllers/GcDrawParallelLineController.h"
 
-#include "figures/GmLine.h"
 #include "model/GmObjectKind.h"
 #include "resources/PlotwiseCommands.h"
 #include "resources/PlotwiseStrings.h"
@@ -29,11 +28,7 @@ void GcSideLineController::OnClick(int x, int y, UINT /*flags*/, GkSurface* surf
     default: {
       HideFeedback(surface);
       end_ = GcFollowAlong(start_, {x, y}, side_[0], side_[1], perpendicular_);
-      if (auto* line = PrototypeAs<GmLine>()) {
-        line->SetPoints(start_.x, start_.y, end_.x, end_.y);
-        CommitPrototype();
-      }
-      Reset();
+      CommitLine(start_, end_);
     }
   }
 }

@@ -1,7 +1,6 @@
 #include "controllers/GcTangentLineController.h"
 
 #include "figures/GmBaseEllipse.h"
-#include "figures/GmLine.h"
 #include "model/GmModelManager.h"
 #include "model/GmObjectKind.h"
 #include "resources/PlotwiseCommands.h"
@@ -27,11 +26,7 @@ void GcTangentLineController::OnClick(int x, int y, UINT /*flags*/, GkSurface* s
     default:
       HideFeedback(surface);
       end_ = Follow({x, y});
-      if (auto* line = PrototypeAs<GmLine>()) {
-        line->SetPoints(start_.x, start_.y, end_.x, end_.y);
-        CommitPrototype();
-      }
-      Reset();
+      CommitLine(start_, end_);
   }
 }
 
