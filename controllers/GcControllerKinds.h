@@ -18,3 +18,6 @@ void RegisterPointToolKinds(GcControllerTable& table);
 /// The tools that draw grids, number lines, free-hand strokes, sprays and
 /// paint fills, and the number line's domain tool.
 void RegisterNumberLineToolKinds(GcControllerTable& table);
+/// The construction tools: lines against picked sides, tangents, centres,
+/// dividing points, angle and side marks, diagonals, triangle centres.
+void RegisterConstructionToolKinds(GcControllerTable& table);

@@ -114,6 +114,42 @@ const std::map<UINT, std::string_view> kStrings = {
                      "点を吹き付ける範囲の大きさはﾌﾟﾛﾊﾟﾃｨで設定します。"},
     {kStrGuidePaint, "①塗りつぶす部分を囲むように、ﾏｳｽをﾄﾞﾗｯｸﾞして四角形を描きます\t②四角形の中の塗りつぶしたい部分をｸﾘｯｸします"},
     {kStrGuideDomain, "①選択した数直線の領域をﾌﾟﾛﾊﾟﾃｨで設定します\t\tもう一度[領域]を選ぶと選択に戻ります。"},
+    // The construction tools.
+    {kStrGuideParallel,
+     "①平行にしたい辺をｸﾘｯｸします\t②平行線の始点をｸﾘｯｸします\t③ﾏｳｽを動かし、終点でｸﾘｯｸします"},
+    {kStrGuidePerpendicular,
+     "①垂直にしたい辺をｸﾘｯｸします\t②垂直線の始点をｸﾘｯｸします\t③ﾏｳｽを動かし、終点でｸﾘｯｸします"},
+    {kStrGuidePerpendBisector,
+     "①垂直二等分線を引く辺をｸﾘｯｸします\t②ﾏｳｽを動かし、終点でｸﾘｯｸします\t\t"
+     "垂直二等分線は辺の中点から引かれます。"},
+    {kStrGuideTangent,
+     "①接線の始点(円の外の点)をｸﾘｯｸします\t②接する円をｸﾘｯｸします\t③ﾏｳｽを動かし、終点でｸﾘｯｸします\t\t"
+     "接点はｸﾘｯｸした位置に近い方になります。"},
+    {kStrGuideCentrePoint, "①中心点を表示する円をｸﾘｯｸします"},
+    {kStrGuideDiameter, "①直径線を引く円をｸﾘｯｸします\t②ﾏｳｽを動かして向きを決め、ｸﾘｯｸします"},
+    {kStrGuideRadius, "①半径線を引く円をｸﾘｯｸします\t②ﾏｳｽを動かして向きを決め、ｸﾘｯｸします"},
+    {kStrGuideInnerDivision,
+     "①内分点を置く辺をｸﾘｯｸします\t\t比率 m : n はﾌﾟﾛﾊﾟﾃｨで設定します。m は辺の始点の側です。"},
+    {kStrGuideOuterDivision,
+     "①外分点を置く辺をｸﾘｯｸします\t\t比率 m : n はﾌﾟﾛﾊﾟﾃｨで設定します。m と n が等しいと外分点はありません。"},
+    {kStrGuideAngleMark,
+     "①角の一方の辺をｸﾘｯｸします\t②角の内側の点をｸﾘｯｸします\t③角のもう一方の辺をｸﾘｯｸします"},
+    {kStrGuideGeneralAngle,
+     "①角の一方の辺をｸﾘｯｸします\t②角の内側の点をｸﾘｯｸします\t③角のもう一方の辺をｸﾘｯｸします"},
+    {kStrGuideRightAngle,
+     "①直角の一方の辺をｸﾘｯｸします\t②角の内側の点をｸﾘｯｸします\t③直角のもう一方の辺をｸﾘｯｸします"},
+    {kStrGuideAngleSize,
+     "①角の一方の辺をｸﾘｯｸします\t②角の内側の点をｸﾘｯｸします\t③角のもう一方の辺をｸﾘｯｸします"},
+    {kStrGuideAngleBisector,
+     "①角の一方の辺をｸﾘｯｸします\t②角の内側の点をｸﾘｯｸします\t③角のもう一方の辺をｸﾘｯｸします\t"
+     "④ﾏｳｽを動かし、二等分線の終点でｸﾘｯｸします\t\t辺が交わらなくても、延長した線の交点から引かれます。"},
+    {kStrGuideSideMark, "①記号を付ける辺をｸﾘｯｸします\t\t［反転］をｵﾝにすると、記号が辺の反対側に付きます。"},
+    {kStrGuideEqualLength, "①等長記号を付ける辺をｸﾘｯｸします"},
+    {kStrGuideDiagonal,
+     "①始点の角をはさむ一方の辺をｸﾘｯｸします\t②もう一方の辺をｸﾘｯｸします\t"
+     "③終点の角をはさむ一方の辺をｸﾘｯｸします\t④もう一方の辺をｸﾘｯｸします"},
+    {kStrGuideTriangleCentre, "①三角形の頂点を３つ順にｸﾘｯｸします"},
+    {kStrGuideCircumCircle, "①三角形の頂点を３つ順にｸﾘｯｸします\t\t外接円は３つの頂点を通ります。"},
 #define PLOTWISE_COMMAND_STRING(name, number, text) {name, text},
     PLOTWISE_COMMANDS(PLOTWISE_COMMAND_STRING)
 #undef PLOTWISE_COMMAND_STRING

@@ -49,6 +49,26 @@ enum PlotwiseStringId : UINT {
   kStrGuideSpray = 32948,
   kStrGuidePaint = 32926,
   kStrGuideDomain = 61467,
+  // The construction tools.
+  kStrGuideParallel = 32890,
+  kStrGuidePerpendicular = 32957,
+  kStrGuidePerpendBisector = 32975,
+  kStrGuideTangent = 32944,
+  kStrGuideCentrePoint = 61456,
+  kStrGuideDiameter = 61481,
+  kStrGuideRadius = 61458,
+  kStrGuideInnerDivision = 32931,
+  kStrGuideOuterDivision = 32932,
+  kStrGuideAngleMark = 32933,
+  kStrGuideGeneralAngle = 32946,
+  kStrGuideRightAngle = 32947,
+  kStrGuideAngleSize = 61461,
+  kStrGuideAngleBisector = 32952,
+  kStrGuideSideMark = 32953,
+  kStrGuideEqualLength = 32954,
+  kStrGuideDiagonal = 61462,
+  kStrGuideTriangleCentre = 32945,  // also the in-circle
+  kStrGuideCircumCircle = 32930,
 };
 
 /// The string table; texts come back as CP932.
