@@ -81,7 +81,8 @@ int RunEditor(int argc, char** argv) {
   // Formulas are laid out with the fonts they are drawn in.
   CEQtFontMetrics fontMetrics;
   const CEFontMetricsInstallation installed(fontMetrics);
-  PlotwiseApp app(profile, ProgramDirectory());
+  const ProgramFolders folders = ThisProgramFolders();
+  PlotwiseApp app(profile, folders.settings, folders.data);
   GkQtTimerHost timers([&app](UINT id) { app.OnTimer(id); });
   app.EnableAutoSave(GkAppLocalDataFolder() + "/autosave", &timers);
   int result = 0;

@@ -112,6 +112,23 @@ TEST_F(AppTest, CommandLineFilesPicturesAndRegistration) {
   EXPECT_TRUE(Model().GetDatabase().GetObjects().empty());
 }
 
+TEST_F(AppTest, SeveralFilesOpenTheFirstAndNameTheOthers) {
+  StartApp();
+  AddBox("a");
+  ui.savePath = PathOf("first");
+  ASSERT_TRUE(app->OnAppCommand(kCmdFileSave));
+  ASSERT_TRUE(app->OnAppCommand(kCmdFileNew));
+  messages.Clear();
+  EXPECT_TRUE(app->ProcessCommandLine({PathOf("first.qgd"), PathOf("second.qgd"), PathOf("third.qgt")}));
+  EXPECT_EQ(Model().GetDatabase().GetObjects().size(), 1u);
+  EXPECT_EQ(ui.title, "first.qgd");
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  const std::string& text = messages.Messages()[0].text;
+  EXPECT_EQ(text.find(PathOf("first.qgd")), std::string::npos);
+  EXPECT_NE(text.find(PathOf("second.qgd")), std::string::npos);
+  EXPECT_NE(text.find(PathOf("third.qgt")), std::string::npos);
+}
+
 TEST_F(AppTest, FileCommandsAskChooseAndRemember) {
   StartApp();
   AddBox("a");
