@@ -30,6 +30,8 @@ namespace {
 void NameApplication() {
   QApplication::setApplicationName(QStringLiteral("Plotwise"));
   QApplication::setOrganizationName(QStringLiteral("Vonnik"));
+  // Desktops match the window to its menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("plotwise"));
 }
 
 /// The toolkit's clipboard in use while the toolkit runs.
