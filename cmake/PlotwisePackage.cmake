@@ -8,9 +8,11 @@ set(CPACK_PACKAGE_VENDOR "Vonnik")
 set(CPACK_PACKAGE_CONTACT "Vonnik <plotwise@vonnik.example>" CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "figure editor for school mathematics and science worksheets")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Zelvo 図形ノート draws figures for worksheets, tests and slides: geometry figures and constructions, angle
-and length marks, pseudo-3D solids, coordinate axes with function graphs, number lines, grids, free-hand
-drawing, text and typeset formulas, on one A4 page, with a Japanese user interface.")
+    "Zelvo 図形ノート draws figures for worksheets, tests and slides:
+geometry figures and constructions, angle and length marks, pseudo-3D
+solids, coordinate axes with function graphs, number lines, grids,
+free-hand drawing, text and typeset formulas, on one A4 page, with a
+Japanese user interface.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -10,13 +10,13 @@ cd "$(dirname "$0")/.."
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DPLOTWISE_BUILD_TESTS=OFF -DPLOTWISE_BUILD_BENCH=OFF >/dev/null
+  -DPLOTWISE_BUILD_TESTS=OFF -DPLOTWISE_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target plotwise plotwise_parts
 (cd "$build" && cpack -B "$PWD/../package" >/dev/null)
 deb=$(ls -t build/package/plotwise_*.deb | head -n 1)
 echo "built $deb"
 dpkg-deb --info "$deb" | sed -n '/Depends/p'
-if command -v lintian >/dev/null; then lintian --no-tag-display-limit "$deb" || true; fi
+if command -v lintian >/dev/null; then lintian --tag-display-limit 0 "$deb" || true; fi
 
 [ "${1:-}" = --check ] || exit 0
 [ "$(id -u)" -eq 0 ] || { echo "--check installs the package: run as root" >&2; exit 1; }
