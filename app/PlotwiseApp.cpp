@@ -157,6 +157,12 @@ bool PlotwiseApp::ProcessCommandLine(const std::vector<std::string>& files) {
   const std::string& file = files[0];
   if (Extension(file) == "bmp") {
     backgroundPicture_ = file;
+  } else if (PartsFileCommands::IsPartsFile(file)) {
+    // A parts file opened from the file manager starts an untitled page
+    // holding its figures, to be saved as a document of its own.
+    PartsFileCommands::ReadOntoPage(file);
+    ApplySchoolType();
+    TellUi();
   } else {
     OpenDocument(file);
   }

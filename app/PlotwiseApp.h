@@ -47,7 +47,8 @@ class PlotwiseApp : public AppCommandTarget, private GkWindowEventReceiver {
   /// notations from the profile, and applies the school type to the page.
   void Start();
   /// Handles the files named on the command line: a ".bmp" file becomes
-  /// the background picture, "/REGSERVER" asks to end at once (false),
+  /// the background picture, "/REGSERVER" asks to end at once (false), a
+  /// parts file (".qgt") starts an untitled page with its figures,
   /// anything else is opened; a file that cannot be opened is reported and
   /// the program goes on with an empty page. Only the first file is taken;
   /// the user is told which others were not opened.

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DPLOTWISE_BUILD_TESTS=OFF -DPLOTWISE_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target plotwise plotwise_parts
+cmake --build "$build" --target plotwise plotwise_data
 (cd "$build" && cpack -B "$PWD/../package" >/dev/null)
 deb=$(ls -t build/package/plotwise_*.deb | head -n 1)
 echo "built $deb"
