@@ -12,8 +12,8 @@ std::string Resolve(const std::string& dataDirectory, std::string name) {
   return dataDirectory + "/" + name;
 }
 
-std::vector<PartsCataloguePage> Read(const std::string& dataDirectory) {
-  GkPrivateProfile profile(dataDirectory + "/" + PlotwiseAppModeSettings::kFileName);
+std::vector<PartsCataloguePage> Read(const std::string& settingsDirectory, const std::string& dataDirectory) {
+  GkPrivateProfile profile(PlotwiseAppModeSettings::FilePath(settingsDirectory));
   profile.Load();
   std::vector<PartsCataloguePage> pages;
   for (int n = 0; n < kMaxPages; ++n) {

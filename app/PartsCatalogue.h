@@ -26,9 +26,9 @@ namespace PartsCatalogue {
 inline constexpr int kMaxPages = 100;
 inline constexpr int kMaxItems = 1000;
 
-/// The catalogue of "science.int" in dataDirectory, names resolved there;
-/// empty without the file or a first page.
-std::vector<PartsCataloguePage> Read(const std::string& dataDirectory);
+/// The catalogue of "science.int" in settingsDirectory, names resolved in
+/// dataDirectory; empty without the file or a first page.
+std::vector<PartsCataloguePage> Read(const std::string& settingsDirectory, const std::string& dataDirectory);
 
 /// A file name of the catalogue as a path in dataDirectory: "\" read as "/".
 std::string Resolve(const std::string& dataDirectory, std::string name);

@@ -31,6 +31,7 @@ std::string Extension(const std::string& path) {
 }
 
 constexpr std::string_view kRecoveryQuestion = "前回正しく終了しなかったときの図が残っています。復元しますか？";
+constexpr std::string_view kOnlyOneFile = "開くのは最初のファイルだけです。次のファイルは開きませんでした:";
 constexpr std::string_view kDiscardQuestion = "残っている図を破棄します。よろしいですか？";
 
 int Say(const std::string& utf8, UINT style) { return ShowMessage(GkCp932::FromUtf8(utf8).bytes, style); }
@@ -48,8 +49,10 @@ std::string RecoveryLine(const std::string& recordedPath, std::time_t written) {
 
 }  // namespace
 
-PlotwiseApp::PlotwiseApp(GkProfile& profile, std::string appDirectory)
-    : profile_(profile), appDirectory_(std::move(appDirectory)), document_(std::make_unique<GmDocument>()) {}
+PlotwiseApp::PlotwiseApp(GkProfile& profile, std::string appDirectory, std::string dataDirectory)
+    : profile_(profile),
+      folders_{appDirectory, dataDirectory.empty() ? appDirectory : std::move(dataDirectory)},
+      document_(std::make_unique<GmDocument>()) {}
 
 PlotwiseApp::~PlotwiseApp() {
   autoSave_.reset();
@@ -59,7 +62,7 @@ PlotwiseApp::~PlotwiseApp() {
 void PlotwiseApp::Start() {
   RegisterControllerKinds(GcControllerManager::GetInstance().GetControllerTable());
   StartManagers();
-  settings_ = PlotwiseSettings::Read(profile_, appDirectory_);
+  settings_ = PlotwiseSettings::Read(profile_, folders_.settings);
   CEFormulaSettings::Program().linesMargin = settings_.formula.linesMargin;
   GmModelManager::GetInstance().GetDatabase().SetUndoLimits(
       settings_.edit.undoLevels, static_cast<std::size_t>(settings_.edit.undoMemoryMB) << 20);
@@ -154,9 +157,21 @@ bool PlotwiseApp::ProcessCommandLine(const std::vector<std::string>& files) {
   const std::string& file = files[0];
   if (Extension(file) == "bmp") {
     backgroundPicture_ = file;
-    return true;
+  } else if (PartsFileCommands::IsPartsFile(file)) {
+    // A parts file opened from the file manager starts an untitled page
+    // holding its figures, to be saved as a document of its own.
+    PartsFileCommands::ReadOntoPage(file);
+    ApplySchoolType();
+    TellUi();
+  } else {
+    OpenDocument(file);
   }
-  OpenDocument(file);
+  // A file manager hands over every file chosen; one window holds one page.
+  if (files.size() > 1) {
+    std::string others(kOnlyOneFile);
+    for (std::size_t i = 1; i < files.size(); ++i) others += "\n" + files[i];
+    Say(others, MB_OK | MB_ICONINFORMATION);
+  }
   return true;
 }
 
@@ -165,7 +180,7 @@ void PlotwiseApp::Exit() {
   autoSave_.reset();
   recovery_.reset();
   if (GvViewManager::HasInstance()) GvViewManager::GetInstance().RemoveWindowReceiver(this);
-  settings_.mode.Write(appDirectory_);
+  settings_.mode.Write(folders_.settings);
   settings_.app.Write(profile_);
   settings_.edit.Write(profile_);
   settings_.recentFiles.Write(profile_);

@@ -9,6 +9,7 @@
 
 #include "app/AppCommandTarget.h"
 #include "app/PlotwiseSettings.h"
+#include "app/ProgramDirectory.h"
 #include "support/GkWindowEventReceiver.h"
 
 class AutoSave;
@@ -24,9 +25,10 @@ enum class RecoveryAnswer { kAsk, kYes, kNo, kDiscard };
 
 class PlotwiseApp : public AppCommandTarget, private GkWindowEventReceiver {
  public:
-  /// profile holds the per-user settings; appDirectory is the program's
-  /// folder, where "science.int" lives.
-  PlotwiseApp(GkProfile& profile, std::string appDirectory);
+  /// profile holds the per-user settings; appDirectory is where
+  /// "science.int" lives, dataDirectory where the files its catalogue names
+  /// are (appDirectory when empty, as for a portable program).
+  PlotwiseApp(GkProfile& profile, std::string appDirectory, std::string dataDirectory = {});
   ~PlotwiseApp() override;
   PlotwiseApp(const PlotwiseApp&) = delete;
   PlotwiseApp& operator=(const PlotwiseApp&) = delete;
@@ -45,15 +47,18 @@ class PlotwiseApp : public AppCommandTarget, private GkWindowEventReceiver {
   /// notations from the profile, and applies the school type to the page.
   void Start();
   /// Handles the files named on the command line: a ".bmp" file becomes
-  /// the background picture, "/REGSERVER" asks to end at once (false),
+  /// the background picture, "/REGSERVER" asks to end at once (false), a
+  /// parts file (".qgt") starts an untitled page with its figures,
   /// anything else is opened; a file that cannot be opened is reported and
-  /// the program goes on with an empty page.
+  /// the program goes on with an empty page. Only the first file is taken;
+  /// the user is told which others were not opened.
   bool ProcessCommandLine(const std::vector<std::string>& files);
   /// Writes the settings back and stops the managers.
   void Exit();
 
   GmDocument& GetDocument() { return *document_; }
-  const std::string& GetAppDirectory() const { return appDirectory_; }
+  const std::string& GetAppDirectory() const { return folders_.settings; }
+  const ProgramFolders& GetProgramFolders() const { return folders_; }
   const std::string& GetBackgroundPicture() const { return backgroundPicture_; }
   bool HasModeEntry() const { return settings_.mode.modeEntry; }
   const std::vector<std::string>& GetRecentFiles() const { return settings_.recentFiles.files; }
@@ -106,7 +111,7 @@ class PlotwiseApp : public AppCommandTarget, private GkWindowEventReceiver {
   void OnIdle() override;
 
   GkProfile& profile_;
-  std::string appDirectory_;
+  ProgramFolders folders_;
   PlotwiseSettings settings_;
   std::string backgroundPicture_;
   std::unique_ptr<GmDocument> document_;

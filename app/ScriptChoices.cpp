@@ -119,7 +119,7 @@ std::string ScriptChoices::ChooseTemplate() {
   const std::optional<Answer> answer = Take();
   if (answer && answer->kind == Answer::kCancel) return {};
   if (answer && answer->kind == Answer::kItem) {
-    const std::vector<PartsCataloguePage> pages = PartsCatalogue::Read(dataDirectory_);
+    const std::vector<PartsCataloguePage> pages = PartsCatalogue::Read(folders_.settings, folders_.data);
     if (static_cast<std::size_t>(answer->page) < pages.size() &&
         static_cast<std::size_t>(answer->item) < pages[static_cast<std::size_t>(answer->page)].items.size()) {
       return pages[static_cast<std::size_t>(answer->page)].items[static_cast<std::size_t>(answer->item)].file;

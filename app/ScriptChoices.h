@@ -16,12 +16,13 @@
 #include <string>
 
 #include "app/PlotwiseUi.h"
+#include "app/ProgramDirectory.h"
 
 class ScriptChoices : public PlotwiseUi {
  public:
-  /// window: the window's face (may be null); dataDirectory: where the
-  /// catalogue lives.
-  ScriptChoices(PlotwiseUi* window, std::string dataDirectory) : window_(window), dataDirectory_(std::move(dataDirectory)) {}
+  /// window: the window's face (may be null); folders: where the
+  /// catalogue and its files live.
+  ScriptChoices(PlotwiseUi* window, ProgramFolders folders) : window_(window), folders_(std::move(folders)) {}
 
   /// Takes the argument of a choose line; empty when understood,
   /// otherwise what is wrong with it.
@@ -55,7 +56,7 @@ class ScriptChoices : public PlotwiseUi {
   void Unanswered(const std::string& dialog);
 
   PlotwiseUi* window_;
-  std::string dataDirectory_;
+  ProgramFolders folders_;
   std::optional<Answer> answer_;
   std::string unanswered_;
 };

@@ -26,7 +26,8 @@ int RunScriptFile(const std::string& path, const ScriptWindowMaker& makeWindow) 
   GkQtProfile profile;
   CEQtFontMetrics fontMetrics;
   const CEFontMetricsInstallation installed(fontMetrics);
-  PlotwiseApp app(profile, ProgramDirectory());
+  const ProgramFolders folders = ThisProgramFolders();
+  PlotwiseApp app(profile, folders.settings, folders.data);
   // Unsaved work is kept for recovery as in the editor (during "wait").
   GkQtTimerHost timers([&app](UINT id) { app.OnTimer(id); });
   app.EnableAutoSave(GkAppLocalDataFolder() + "/autosave", &timers);

@@ -68,7 +68,7 @@ std::string SplitLine(const std::string& line, std::string& verb, std::string& a
 int ScriptRunner::Run(const std::string& script) {
   // Dialogs ask the script's answers first; the window's face comes back after.
   PlotwiseUi* const window = app_.GetUi();
-  ScriptChoices choices(window, app_.GetAppDirectory());
+  ScriptChoices choices(window, app_.GetProgramFolders());
   choices_ = &choices;
   app_.SetUi(&choices);
   const int code = RunLines(script);

@@ -11,6 +11,7 @@ packages=(
   fonts-stix fonts-ipafont-mincho fonts-ipafont-gothic
   libxml2-utils emf2svg poppler-utils
   xvfb xauth
+  desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev
 )
 
 missing=()

@@ -36,7 +36,7 @@ MainAboutBox::MainAboutBox(QWidget* parent)
   setWindowTitle(QStringLiteral("Zelvo 図形ノート のﾊﾞｰｼﾞｮﾝ情報"));
 
   auto* icon = new QLabel(this);
-  icon->setPixmap(style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(32, 32));
+  icon->setPixmap(windowIcon().pixmap(32, 32));
   icon->setAlignment(Qt::AlignTop);
 
   auto* texts = new QVBoxLayout;

@@ -11,6 +11,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
@@ -144,7 +145,10 @@ MainWindow::MainWindow(AppCommandTarget& app, GkProfile& profile)
   // children take the window's.
   setFont(QApplication::font());
   GkSetMessageSink(messageBox_.get());
-  setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+  // The program's own icon once installed (the icon theme holds it).
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("plotwise"), style()->standardIcon(QStyle::SP_DesktopIcon)));
+  setWindowIcon(QApplication::windowIcon());
 
   pageView_ = new GvPageWidget(profile_, this);
   setCentralWidget(pageView_);
@@ -579,8 +583,9 @@ std::string MainWindow::PromptPartsFileName(bool open) {
 
 std::string MainWindow::ChooseTemplate() {
   if (scripted_) return {};
-  // The catalogue and its files are data of the program, kept in its folder.
-  GvPasteTemplateDialog dialog(PartsCatalogue::Read(ProgramDirectory()), this);
+  // The catalogue and its files are data of the program.
+  const ProgramFolders folders = ThisProgramFolders();
+  GvPasteTemplateDialog dialog(PartsCatalogue::Read(folders.settings, folders.data), this);
   return dialog.exec() == QDialog::Accepted ? dialog.GetChosenPath() : std::string();
 }
 

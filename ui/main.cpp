@@ -30,6 +30,8 @@ namespace {
 void NameApplication() {
   QApplication::setApplicationName(QStringLiteral("Plotwise"));
   QApplication::setOrganizationName(QStringLiteral("Vonnik"));
+  // Desktops match the window to its menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("plotwise"));
 }
 
 /// The toolkit's clipboard in use while the toolkit runs.
@@ -81,7 +83,8 @@ int RunEditor(int argc, char** argv) {
   // Formulas are laid out with the fonts they are drawn in.
   CEQtFontMetrics fontMetrics;
   const CEFontMetricsInstallation installed(fontMetrics);
-  PlotwiseApp app(profile, ProgramDirectory());
+  const ProgramFolders folders = ThisProgramFolders();
+  PlotwiseApp app(profile, folders.settings, folders.data);
   GkQtTimerHost timers([&app](UINT id) { app.OnTimer(id); });
   app.EnableAutoSave(GkAppLocalDataFolder() + "/autosave", &timers);
   int result = 0;

@@ -5,3 +5,7 @@
 std::string GkAppLocalDataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString();
 }
+
+std::string GkAppConfigFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+}

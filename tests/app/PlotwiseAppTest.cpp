@@ -9,6 +9,7 @@
 #include "../common/RoutingTestKit.h"
 #include "../common/TestFigures.h"
 #include "document/GmDocument.h"
+#include "document/GmPartsFile.h"
 #include "formula/CEFormulaSettings.h"
 #include "app/PlotwiseUi.h"
 #include "app/ScriptRunner.h"
@@ -110,6 +111,37 @@ TEST_F(AppTest, CommandLineFilesPicturesAndRegistration) {
   EXPECT_TRUE(app->ProcessCommandLine({PathOf("missing.qgd")}));  // said so, and goes on
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_TRUE(Model().GetDatabase().GetObjects().empty());
+}
+
+TEST_F(AppTest, SeveralFilesOpenTheFirstAndNameTheOthers) {
+  StartApp();
+  AddBox("a");
+  ui.savePath = PathOf("first");
+  ASSERT_TRUE(app->OnAppCommand(kCmdFileSave));
+  ASSERT_TRUE(app->OnAppCommand(kCmdFileNew));
+  messages.Clear();
+  EXPECT_TRUE(app->ProcessCommandLine({PathOf("first.qgd"), PathOf("second.qgd"), PathOf("third.qgt")}));
+  EXPECT_EQ(Model().GetDatabase().GetObjects().size(), 1u);
+  EXPECT_EQ(ui.title, "first.qgd");
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  const std::string& text = messages.Messages()[0].text;
+  EXPECT_EQ(text.find(PathOf("first.qgd")), std::string::npos);
+  EXPECT_NE(text.find(PathOf("second.qgd")), std::string::npos);
+  EXPECT_NE(text.find(PathOf("third.qgt")), std::string::npos);
+}
+
+TEST_F(AppTest, APartsFileOnTheCommandLineStartsAnUntitledPageWithItsFigures) {
+  StartApp();
+  TestBox first("first", {0, 0, 100, 100});
+  TestBox second("second", {200, 0, 300, 100});
+  ASSERT_EQ(GmPartsFile::Write(PathOf("part.qgt"), {&first, &second}), "");
+  EXPECT_TRUE(app->ProcessCommandLine({PathOf("part.qgt")}));
+  EXPECT_EQ(Model().GetDatabase().GetObjects().size(), 2u);
+  EXPECT_EQ(app->GetDocument().GetPathName(), "");
+  EXPECT_TRUE(messages.Messages().empty());
+
+  EXPECT_TRUE(app->ProcessCommandLine({PathOf("missing.qgt")}));  // said so, and goes on
+  EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 TEST_F(AppTest, FileCommandsAskChooseAndRemember) {

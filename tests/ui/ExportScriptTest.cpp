@@ -206,7 +206,7 @@ TEST_F(ExportScriptTest, TheCatalogueInTheProgramsFolderPastesTheChosenPart) {
   EXPECT_EQ(Run("choose item 1 0\ncommand 32972\n"),
             "line 2: the catalogue dialog found no fitting answer (choose) and was cancelled\n");
 
-  const std::vector<PartsCataloguePage> pages = PartsCatalogue::Read(dir.string());
+  const std::vector<PartsCataloguePage> pages = PartsCatalogue::Read(dir.string(), dir.string());
   ASSERT_EQ(pages.size(), 1u);
   ASSERT_EQ(pages[0].items.size(), 2u);
   EXPECT_EQ(pages[0].items[0].file, PathOf("parts/beaker.qgt"));
