@@ -17,3 +17,6 @@ void RegisterSolidToolKinds(GcControllerTable& table);
 void RegisterPointToolKinds(GcControllerTable& table);
 /// The tools that draw grids, number lines and free-hand strokes.
 void RegisterNumberLineToolKinds(GcControllerTable& table);
+/// The edit tools: flips, symmetric moves, rotations, scaling, stacking
+/// order, groups and vertices.
+void RegisterEditToolKinds(GcControllerTable& table);

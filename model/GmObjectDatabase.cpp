@@ -89,9 +89,9 @@ void GmObjectDatabase::GroupObjects(GmGroup* newGroup) {
   newGroup->Update();
 }
 
-void GmObjectDatabase::UngroupObject(GmGroup* group) {
+void GmObjectDatabase::UngroupObject(GmGroup* group, bool recordUndo) {
   if (group == nullptr || !root_.Lists(group)) return;
-  TakeSnapshot();
+  if (recordUndo) TakeSnapshot();
   const std::vector<GmObject*> members = group->GetMembers();
   group->DetachAll();
   for (GmObject* member : members) root_.AddMember(member);

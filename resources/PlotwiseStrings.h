@@ -46,6 +46,14 @@ enum PlotwiseStringId : UINT {
   kStrGuideGrid = 32929,
   kStrGuideHandDraw = 32928,
   kStrGuideNumberLine = 61468,
+  // The edit tools.
+  kStrGuideEditVertex = 32934,
+  kStrGuideAddVertex = 32935,
+  kStrGuideDeleteVertex = 32936,
+  kStrGuideLineSymmetry = 32937,
+  kStrGuidePointSymmetry = 32938,
+  kStrGuideRotateVertical = 61464,
+  kStrGuideRotateHorizontal = 61465,
 };
 
 /// The string table; texts come back as CP932.
