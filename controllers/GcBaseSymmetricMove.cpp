@@ -82,21 +82,13 @@ void GcBaseSymmetricMove::ChangeAll(const std::function<void(GmObject&)>& change
 
 // --- Flips ------------------------------------------------------------------------------
 
-GcFlipHorizontalController::GcFlipHorizontalController()
-    : GcBaseSymmetricMove({.command = kCmdFlipHorizontal, .guidanceText = kStrGuideNone, .stepCount = 0, .prototypeKind = 0}) {}
+GcFlipController::GcFlipController(UINT command, bool vertical)
+    : GcBaseSymmetricMove({.command = command, .guidanceText = kStrGuideNone, .stepCount = 0, .prototypeKind = 0}),
+      verticalAxis_(vertical) {}
 
-void GcFlipHorizontalController::Activate() {
+void GcFlipController::Activate() {
   GcBaseSymmetricMove::Activate();
-  ChangeAll([](GmObject& o) { FlipInOwnCentre(o, true); });
-  Manager().SelectNeutral();
-}
-
-GcFlipVerticalController::GcFlipVerticalController()
-    : GcBaseSymmetricMove({.command = kCmdFlipVertical, .guidanceText = kStrGuideNone, .stepCount = 0, .prototypeKind = 0}) {}
-
-void GcFlipVerticalController::Activate() {
-  GcBaseSymmetricMove::Activate();
-  ChangeAll([](GmObject& o) { FlipInOwnCentre(o, false); });
+  ChangeAll([this](GmObject& o) { FlipInOwnCentre(o, verticalAxis_); });
   Manager().SelectNeutral();
 }
 

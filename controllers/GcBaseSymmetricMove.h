@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controllers/GcDrawController.h"
+#include "resources/PlotwiseCommands.h"
 
 class GcBaseSymmetricMove : public GcDrawController {
  public:
@@ -36,20 +37,30 @@ class GcBaseSymmetricMove : public GcDrawController {
   std::vector<GmObject*> objects_;
 };
 
-/// Mirrors every selected object in the vertical line through the centre
-/// of its own bounds.
-class GcFlipHorizontalController : public GcBaseSymmetricMove {
+/// The flips: every selected object mirrored in the vertical (left-right
+/// flip) or horizontal (upside-down flip) line through the centre of its
+/// own bounds, at once.
+class GcFlipController : public GcBaseSymmetricMove {
  public:
-  GcFlipHorizontalController();
   void Activate() override;
+
+ protected:
+  GcFlipController(UINT command, bool vertical);
+
+ private:
+  bool verticalAxis_;
 };
 
-/// Mirrors every selected object in the horizontal line through the centre
-/// of its own bounds.
-class GcFlipVerticalController : public GcBaseSymmetricMove {
+/// "左右反転": in the vertical line through each object's centre.
+class GcFlipHorizontalController : public GcFlipController {
  public:
-  GcFlipVerticalController();
-  void Activate() override;
+  GcFlipHorizontalController() : GcFlipController(kCmdFlipHorizontal, true) {}
+};
+
+/// "上下反転": in the horizontal line through each object's centre.
+class GcFlipVerticalController : public GcFlipController {
+ public:
+  GcFlipVerticalController() : GcFlipController(kCmdFlipVertical, false) {}
 };
 
 /// Line symmetry: a drag draws the axis (dotted), its release mirrors the

@@ -3,78 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <unordered_set>
 
-#include "DrawToolTestKit.h"
+#include "EditToolTestKit.h"
 #include "controllers/GcBaseRotateController.h"
 #include "controllers/GcEditPages.h"
 #include "controllers/GcEditVertex.h"
 #include "controllers/GcKeepCopy.h"
 #include "controllers/GcMoveController.h"
 #include "controllers/GcScalingController.h"
-#include "figures/GmLine.h"
 #include "model/GmGroup.h"
 #include "views/GvTrackerManager.h"
 
 namespace {
 
-using Points = std::vector<GkPoint>;
+using Points = PagePoints;
 
-class GcEditToolsTest : public DrawToolTest {
+class GcEditToolsTest : public EditToolTest {
  protected:
-  void TearDown() override {
-    GcEditPages::Get().Reset();
-    DrawToolTest::TearDown();
-  }
-
-  GmObject* Rectangle(GkPoint from, GkPoint to) {
-    Use(kCmdDrawRectangle);
-    Drag(from, to);
-    return Page().back();
-  }
-  GmObject* Polygon(const Points& points, UINT command = kCmdDrawPolygon) {
-    Use(command);
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) Click(points[i]);
-    DoubleClick(points.back());
-    return Page().back();
-  }
-  void Pick(const Points& at) {
-    if (Controllers().GetActiveKind() != kControllerNeutral) Choose(kCmdEndDrawing);
-    for (std::size_t i = 0; i < at.size(); ++i) {
-      const UINT flags = i == 0 ? 0 : MK_SHIFT;
-      Views().LButtonDown(at[i].x, at[i].y, flags | MK_LBUTTON, Surface().get());
-      Views().LButtonUp(at[i].x, at[i].y, flags, Surface().get());
-      Click(at[i], flags);
-    }
-  }
-  /// Whether two point lists agree within a unit (or tolerance): turned
-  /// points are truncated, so a quarter turn may land one unit short.
-  static bool Near(const Points& a, const Points& b, int tolerance = 1) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (std::abs(a[i].x - b[i].x) > tolerance || std::abs(a[i].y - b[i].y) > tolerance) return false;
-    }
-    return true;
-  }
-  static std::string Text(const Points& points) {
-    std::string text;
-    for (const GkPoint& p : points) text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
-    return text;
-  }
-  /// The vertices, or a line's two ends.
-  static Points Vertices(GmObject* object) {
-    Points points;
-    if (const auto* line = dynamic_cast<const GmLine*>(object)) {
-      GkPoint p1, p2;
-      line->GetPoints(p1, p2);
-      return {p1, p2};
-    }
-    object->GetVertices(points);
-    return points;
-  }
-  static std::vector<GmObject*> Selected() { return Controllers().GetSelection().GetObjects(); }
   static GcEditPage& PageNumber(int number) { return *GcEditPages::Get().Find(number); }
   /// Presses a page button and sends its command, as the palette does.
   static void PressButton(int page, UINT id) {
@@ -82,7 +28,6 @@ class GcEditToolsTest : public DrawToolTest {
     ASSERT_TRUE(command.has_value()) << id;
     Choose(*command);
   }
-  static std::size_t UndoSteps() { return Model().GetDatabase().GetUndoHistory().UndoCount(); }
 };
 
 // Scaling stretches across about the middle of the left side of the

@@ -3,92 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "DrawToolTestKit.h"
+#include "EditToolTestKit.h"
 #include "controllers/GcBaseRotateController.h"
 #include "controllers/GcKeepCopy.h"
 #include "controllers/GcRotateVHController.h"
 #include "figures/GmPointFigure.h"
-#include "figures/GmLine.h"
 #include "model/GmGroup.h"
 #include "model/GmObjectKind.h"
 
 namespace {
 
-using Points = std::vector<GkPoint>;
+using Points = PagePoints;
 
-class GcTransformToolsTest : public DrawToolTest {
- protected:
-  void TearDown() override {
-    for (GcKeepCopy change : {GcKeepCopy::kSymmetry, GcKeepCopy::kRotation, GcKeepCopy::kScaling}) {
-      GcSetKeepCopy(change, false);
-    }
-    DrawToolTest::TearDown();
-  }
-
-  /// A figure drawn with the rectangle tool from corner to corner.
-  GmObject* Rectangle(GkPoint from, GkPoint to) {
-    Use(kCmdDrawRectangle);
-    Drag(from, to);
-    return Page().back();
-  }
-  /// A polygon through the points, the last double-clicked.
-  GmObject* Polygon(const Points& points) {
-    Use(kCmdDrawPolygon);
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) Click(points[i]);
-    DoubleClick(points.back());
-    return Page().back();
-  }
-  GmObject* Line(GkPoint from, GkPoint to) {
-    Use(kCmdDrawFreeLine);
-    Drag(from, to);
-    return Page().back();
-  }
-  GmObject* BlackPoint(GkPoint at) {
-    Use(kCmdDrawBlackPoint);
-    Click(at);
-    return Page().back();
-  }
-  /// Back to the selection tool, then a click on each point (Shift after
-  /// the first) picks the figures there; empty paper empties the selection.
-  void Pick(const Points& at) {
-    if (Controllers().GetActiveKind() != kControllerNeutral) Choose(kCmdEndDrawing);
-    for (std::size_t i = 0; i < at.size(); ++i) {
-      const UINT flags = i == 0 ? 0 : MK_SHIFT;
-      Views().LButtonDown(at[i].x, at[i].y, flags | MK_LBUTTON, Surface().get());
-      Views().LButtonUp(at[i].x, at[i].y, flags, Surface().get());
-      Click(at[i], flags);
-    }
-  }
-  /// Whether two point lists agree within a unit (or tolerance): turned
-  /// points are truncated, so a quarter turn may land one unit short.
-  static bool Near(const Points& a, const Points& b, int tolerance = 1) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (std::abs(a[i].x - b[i].x) > tolerance || std::abs(a[i].y - b[i].y) > tolerance) return false;
-    }
-    return true;
-  }
-  static std::string Text(const Points& points) {
-    std::string text;
-    for (const GkPoint& p : points) text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
-    return text;
-  }
-  /// The vertices, or a line's two ends.
-  static Points Vertices(GmObject* object) {
-    Points points;
-    if (const auto* line = dynamic_cast<const GmLine*>(object)) {
-      GkPoint p1, p2;
-      line->GetPoints(p1, p2);
-      return {p1, p2};
-    }
-    object->GetVertices(points);
-    return points;
-  }
-  static std::vector<GmObject*> Selected() { return Controllers().GetSelection().GetObjects(); }
-  static bool Enabled(UINT command) { return UpdateOf(command) == "handled enabled"; }
-};
+using GcTransformToolsTest = EditToolTest;
 
 // Each flip mirrors a figure in the line through the centre of its own
 // bounds; a polygon's bounds reach out by half its width on every side,
