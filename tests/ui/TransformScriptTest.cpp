@@ -71,7 +71,8 @@ TEST_F(TransformScriptTest, EachEditCommandChangesTheDrawnFiguresAndThePageSurvi
   };
   for (const Step& step : steps) {
     EXPECT_EQ(Run(step.script), "") << step.script;
-    EXPECT_TRUE(Near(Vertices(step.figure), step.after)) << step.script << Text(Vertices(step.figure));
+    // Turns one after another may each lose a unit to truncation.
+    EXPECT_TRUE(Near(Vertices(step.figure), step.after, 2)) << step.script << Text(Vertices(step.figure));
   }
   EXPECT_EQ(Run("command 32777\nclick 1025 1200\ncommand 32804\n"), "");
   EXPECT_EQ(Page().back(), rectangle);
@@ -94,7 +95,8 @@ TEST_F(TransformScriptTest, KeepingTheOriginalGivesTwoFiguresAndOneUndoLeavesOne
   EXPECT_EQ(Page().size(), 3u);
   EXPECT_EQ(Vertices(Page()[1]), (Points{{5000, 1000}, {7000, 1000}, {5000, 2000}}));
   // Each page keeps its own switch.
-  EXPECT_EQ(Run("property 150 2595 0\nproperty 146 1051 1\ncommand 32853\n"), "");
+  // Undo emptied the selection.
+  EXPECT_EQ(Run("click 6000 1000\nproperty 150 2595 0\nproperty 146 1051 1\ncommand 32853\n"), "");
   EXPECT_EQ(Page().size(), 3u);
   EXPECT_EQ(Run("command 32802\n"), "");
   EXPECT_EQ(Page().size(), 4u);
@@ -132,7 +134,7 @@ TEST_F(TransformScriptTest, TheWindowShowsVertexMarksAndRoundTurningHandles) {
   const std::map<std::string, std::string> environment = OnXServer(x, dir);
   const std::string vertices = PLOTWISE_TEST_OUTPUT_DIR "/vertex-marks.png";
   const std::string rotation = PLOTWISE_TEST_OUTPUT_DIR "/rotation-handles.png";
-  const ProgramRun run = RunProgram(dir, std::string(kFigures) + "command 32850\ngrab " + vertices +
+  const ProgramRun run = RunProgram(dir, std::string(kFigures) + "click 6000 1000\ncommand 32850\ngrab " + vertices +
                                              "\ncommand 32777\nclick 1000 1500\ncommand 32800\ngrab " + rotation +
                                              "\n",
                                     environment);
