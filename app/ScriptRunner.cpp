@@ -10,6 +10,7 @@
 #include "app/PlotwiseApp.h"
 #include "app/ScriptChoices.h"
 #include "app/ScriptGestures.h"
+#include "app/ScriptPages.h"
 #include "app/ScriptWindow.h"
 #include "controllers/GcControllerManager.h"
 #include "controllers/GcDrawGuidanceAttribute.h"
@@ -150,7 +151,9 @@ std::string ScriptRunner::RunLine(const std::string& line) {
     }
     return choices_->Choose(rest);
   }
-  ScriptGestures gestures(window_, [this](UINT id) { return RunCommand(id); });
+  const ScriptGestures::CommandRunner runCommand = [this](UINT id) { return RunCommand(id); };
+  if (const std::optional<std::string> problem = RunScriptPageLine(verb, argument, runCommand)) return *problem;
+  ScriptGestures gestures(window_, runCommand);
   if (const std::optional<std::string> problem = gestures.Run(verb, argument)) return *problem;
   return "unknown command \"" + verb + "\"";
 }

@@ -16,4 +16,5 @@ void RegisterControllerKinds(GcControllerTable& table) {
   RegisterPointToolKinds(table);
   RegisterNumberLineToolKinds(table);
   RegisterConstructionToolKinds(table);
+  RegisterEditToolKinds(table);
 }

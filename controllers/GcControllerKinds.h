@@ -21,3 +21,6 @@ void RegisterNumberLineToolKinds(GcControllerTable& table);
 /// The construction tools: lines against picked sides, tangents, centres,
 /// dividing points, angle and side marks, diagonals, triangle centres.
 void RegisterConstructionToolKinds(GcControllerTable& table);
+/// The edit tools: flips, symmetric moves, rotations, scaling, stacking
+/// order, groups and vertices.
+void RegisterEditToolKinds(GcControllerTable& table);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "controllers/GcControllerManager.h"
+#include "controllers/GcKeepCopy.h"
 #include "controllers/GcMainFrame.h"
 #include "controllers/GcSelection.h"
 #include "model/GmModelManager.h"
@@ -252,9 +253,7 @@ void GcNeutralController::OnTrackEnd(GvTracker* tracker, GkSurface* dc) {
   if (object != nullptr && GkIsKeyDown(VK_CONTROL) && Allows(*object, tracker->GetOperation())) {
     // A copy stays where the object was; the handles' undo step, taken as
     // the gesture ended, covers it too.
-    if (GmObject* copy = GmModelManager::GetInstance().GetFactory().CloneBySerialization(object)) {
-      if (!Page().AddObject(copy, false)) GmModelManager::GetInstance().GetFactory().Discard(copy);
-    }
+    GcLeaveCopy(object);
   }
   Apply(*tracker);
 }

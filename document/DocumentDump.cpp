@@ -166,7 +166,8 @@ void WriteObject(std::ostream& out, GmObject& object) {
     WriteNumber(out, object.GetMatrix().m[i]);
   }
   const GkRect b = object.GetBounds();
-  out << "],\"bounds\":[" << b.left << ',' << b.top << ',' << b.right << ',' << b.bottom << ']';
+  out << "],\"transformed\":" << (object.IsTransformed() ? 1 : 0);
+  out << ",\"bounds\":[" << b.left << ',' << b.top << ',' << b.right << ',' << b.bottom << ']';
   auto* attributes = dynamic_cast<GmFigure*>(&object);
   if (attributes != nullptr && attributes->HasFigureAttributes()) {
     COLORREF fill = 0, color = 0;

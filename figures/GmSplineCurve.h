@@ -69,9 +69,11 @@ class GmSplineCurve : public GmOpenFigure {
   /// when one is found.
   bool GetSegmentAt(int x, int y, std::vector<GkPoint>& out) override;
 
- private:
-  /// The samples of a curve of the current kind through distinct points.
+  /// The samples of a curve of the current kind through distinct points
+  /// (the vertex tools draw the curve their handles would make with it).
   std::vector<GkPoint> ComputeCurve(const std::vector<GkPoint>& points) const;
+
+ private:
   /// Which control point starts the stretch of the curve that sample
   /// segment `segment` belongs to.
   static std::size_t ControlIndexAt(std::size_t segment, const std::vector<GkPoint>& control,

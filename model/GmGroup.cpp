@@ -324,6 +324,7 @@ bool GmGroup::CanMove() { return Every([](GmObject* m) { return m->CanMove(); })
 bool GmGroup::CanScale() { return Every([](GmObject* m) { return m->CanScale(); }); }
 bool GmGroup::CanRotate() { return Every([](GmObject* m) { return m->CanRotate(); }); }
 bool GmGroup::CanReflect() { return Every([](GmObject* m) { return m->CanReflect(); }); }
+bool GmGroup::CanPointReflect() { return Every([](GmObject* m) { return m->CanPointReflect(); }); }
 bool GmGroup::IsInRect(const GkRect* rect) { return Every([rect](GmObject* m) { return m->IsInRect(rect); }); }
 
 void GmGroup::Move(int dx, int dy) {
@@ -347,6 +348,9 @@ void GmGroup::Rotate(int cx, int cy, float angle) {
 void GmGroup::Reflect(const GkPoint* p1, const GkPoint* p2) {
   const auto batch = MembersChanging();
   for (GmObject* member : members_) member->Reflect(p1, p2);
+  GmObject::Reflect(p1, p2);
+  // The members moved: the group's bounds follow them.
+  Update();
 }
 
 template <typename Predicate>

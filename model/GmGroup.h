@@ -110,6 +110,7 @@ class GmGroup : public GmObject, public GmFigureAttribute {
   bool CanRotate() override;
   void Rotate(int cx, int cy, float angle) override;
   bool CanReflect() override;
+  bool CanPointReflect() override;
   void Reflect(const GkPoint* p1, const GkPoint* p2) override;
   bool HitTest(int x, int y) override;
   bool HitTestArea(int x, int y) override;

@@ -101,10 +101,10 @@ void GmObjectDatabase::GroupObjects(GmGroup* newGroup) {
   newGroup->Update();
 }
 
-void GmObjectDatabase::UngroupObject(GmGroup* group) {
+void GmObjectDatabase::UngroupObject(GmGroup* group, bool recordUndo) {
   if (group == nullptr || !root_.Lists(group)) return;
   const ChangeBatch batch(*this);
-  TakeSnapshot();
+  if (recordUndo) TakeSnapshot();
   const std::vector<GmObject*> members = group->GetMembers();
   group->DetachAll();
   for (GmObject* member : members) root_.AddMember(member);

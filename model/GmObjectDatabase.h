@@ -54,8 +54,9 @@ class GmObjectDatabase : private GmTreeWatcher {
   /// Makes newGroup (holding page objects) one object on top of the page,
   /// its members in their former stacking order.
   void GroupObjects(GmGroup* newGroup);
-  /// Puts the group's members back on top of the page and discards it.
-  void UngroupObject(GmGroup* group);
+  /// Puts the group's members back on top of the page and discards it;
+  /// with recordUndo the page is snapshotted first.
+  void UngroupObject(GmGroup* group, bool recordUndo = true);
   void ShiftObject(GmObject* object, int direction) { root_.ShiftMember(object, direction); }
   void MoveObjectToBottom(GmObject* object) { root_.MoveMemberToBottom(object); }
   void MoveObjectToTop(GmObject* object) { root_.MoveMemberToTop(object); }

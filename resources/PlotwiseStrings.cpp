@@ -150,6 +150,14 @@ const std::map<UINT, std::string_view> kStrings = {
      "③終点の角をはさむ一方の辺をｸﾘｯｸします\t④もう一方の辺をｸﾘｯｸします"},
     {kStrGuideTriangleCentre, "①三角形の頂点を３つ順にｸﾘｯｸします"},
     {kStrGuideCircumCircle, "①三角形の頂点を３つ順にｸﾘｯｸします\t\t外接円は３つの頂点を通ります。"},
+    {kStrGuideEditVertex, "①動かしたい頂点でﾏｳｽﾎﾞﾀﾝを押し、移動先までﾄﾞﾗｯｸﾞします\t②移動先でﾎﾞﾀﾝを離します"},
+    {kStrGuideAddVertex, "①頂点を追加したい辺の上をｸﾘｯｸします"},
+    {kStrGuideDeleteVertex, "①削除したい頂点をｸﾘｯｸします\t\t頂点が２つしかない図形からは削除できません。"},
+    {kStrGuideLineSymmetry,
+     "①対称の軸の一端でﾏｳｽﾎﾞﾀﾝを押し、もう一端までﾄﾞﾗｯｸﾞします\t②ﾎﾞﾀﾝを離すと選択した図形が軸について対称に移動します"},
+    {kStrGuidePointSymmetry, "①対称の中心にする点をｸﾘｯｸします"},
+    {kStrGuideRotateVertical, "①垂直にしたい線をクリックします"},
+    {kStrGuideRotateHorizontal, "①水平にしたい線をクリックします"},
 #define PLOTWISE_COMMAND_STRING(name, number, text) {name, text},
     PLOTWISE_COMMANDS(PLOTWISE_COMMAND_STRING)
 #undef PLOTWISE_COMMAND_STRING

@@ -69,6 +69,14 @@ enum PlotwiseStringId : UINT {
   kStrGuideDiagonal = 61462,
   kStrGuideTriangleCentre = 32945,  // also the in-circle
   kStrGuideCircumCircle = 32930,
+  // The edit tools.
+  kStrGuideEditVertex = 32934,
+  kStrGuideAddVertex = 32935,
+  kStrGuideDeleteVertex = 32936,
+  kStrGuideLineSymmetry = 32937,
+  kStrGuidePointSymmetry = 32938,
+  kStrGuideRotateVertical = 61464,
+  kStrGuideRotateHorizontal = 61465,
 };
 
 /// The string table; texts come back as CP932.

@@ -301,7 +301,7 @@ TEST_F(DocumentTest, DumpPrintsJsonOrFailsWithAMessage) {
   EXPECT_EQ(DumpDocumentFile(PathOf("dump.qgd"), out), 0);
   EXPECT_EQ(out.str(),
             "{\"version\":\"VER 108\",\"items\":0,\"objects\":[{\"class\":\"TestBox\",\"kind\":200,"
-            "\"matrix\":[1,0,0,0,1,0,0,0,1],\"bounds\":[-25,-25,125,125],"
+            "\"matrix\":[1,0,0,0,1,0,0,0,1],\"transformed\":0,\"bounds\":[-25,-25,125,125],"
             "\"attributes\":{\"fill\":4278190080,\"style\":1,\"width\":25,\"color\":0,\"pattern\":0}}]}\n");
   std::ostringstream none;
   EXPECT_EQ(DumpDocumentFile(PathOf("nothing.qgd"), none), 1);

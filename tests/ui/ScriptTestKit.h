@@ -161,3 +161,15 @@ class XServer {
   QProcess server_;
   std::string display_;
 };
+
+/// What puts the program on the X server: its display, the toolkit's X
+/// platform, and the leak check told that the desktop bus library the
+/// toolkit loads on X keeps some memory to the end (a file in dir says
+/// so). Empty when no server runs: the program then stays offscreen.
+inline std::map<std::string, std::string> OnXServer(const XServer& x, const std::filesystem::path& dir) {
+  if (x.Display().empty()) return {};
+  std::ofstream(dir / "leaks.supp") << "leak:libdbus-1\n";
+  return {{"DISPLAY", x.Display()},
+          {"QT_QPA_PLATFORM", "xcb"},
+          {"LSAN_OPTIONS", "suppressions=" + (dir / "leaks.supp").string()}};
+}

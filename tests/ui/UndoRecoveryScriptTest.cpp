@@ -102,15 +102,7 @@ TEST_F(UndoRecoveryScriptTest, UndoAndRedoWalkTheHistoryAndOneLevelKeepsTheSingl
 
 TEST_F(UndoRecoveryScriptTest, ARunKilledWhileItWaitsLeavesItsPageAndTheNextRunRecoversIt) {
   XServer x;
-  std::map<std::string, std::string> environment;
-  if (!x.Display().empty()) {
-    // The desktop bus library the toolkit loads on X keeps some memory to
-    // the end; the leak check looks at everything else.
-    std::ofstream(dir / "leaks.supp") << "leak:libdbus-1\n";
-    environment = {{"DISPLAY", x.Display()},
-                   {"QT_QPA_PLATFORM", "xcb"},
-                   {"LSAN_OPTIONS", "suppressions=" + (dir / "leaks.supp").string()}};
-  }
+  const std::map<std::string, std::string> environment = OnXServer(x, dir);
   SetEditProfile("AutoSaveSeconds=10\n");
   const fs::path expected = dir / "expected.json";
   QProcess editor;
