@@ -15,4 +15,5 @@ void RegisterControllerKinds(GcControllerTable& table) {
   RegisterSolidToolKinds(table);
   RegisterPointToolKinds(table);
   RegisterNumberLineToolKinds(table);
+  RegisterTextToolKinds(table);
 }

@@ -17,3 +17,5 @@ void RegisterSolidToolKinds(GcControllerTable& table);
 void RegisterPointToolKinds(GcControllerTable& table);
 /// The tools that draw grids, number lines and free-hand strokes.
 void RegisterNumberLineToolKinds(GcControllerTable& table);
+/// The text and formula tools, their editors and the vertex-name tool.
+void RegisterTextToolKinds(GcControllerTable& table);

@@ -110,6 +110,10 @@ const std::map<UINT, std::string_view> kStrings = {
                     "格子の大きさはﾌﾟﾛﾊﾟﾃｨで設定します。ひと升に満たない部分には線を引きません。"},
     {kStrGuideHandDraw, "①書き始めの点でﾏｳｽﾎﾞﾀﾝを押し、そのままﾄﾞﾗｯｸﾞして描きます\t②ﾎﾞﾀﾝを離すと線が描かれます"},
     {kStrGuideNumberLine, "①数直線の左端をｸﾘｯｸします\t\t目盛りや範囲はﾌﾟﾛﾊﾟﾃｨで設定します。"},
+    {kStrGuideText, "①文字を置く位置をｸﾘｯｸします\t\tｸﾘｯｸした位置で文字を入力できます。"},
+    {kStrGuideFormula, "①数式を置く位置をｸﾘｯｸします\t\tｸﾘｯｸした位置で数式を入力できます。"},
+    {kStrGuideVertexNames, "①名前を付ける多角形をｸﾘｯｸします\t\t名前はﾌﾟﾛﾊﾟﾃｨで設定します。"},
+    {kStrGuideTextEditing, "①文字を入力します\t\tEnterｷｰか文字の外のｸﾘｯｸで入力を終わります。"},
 #define PLOTWISE_COMMAND_STRING(name, number, text) {name, text},
     PLOTWISE_COMMANDS(PLOTWISE_COMMAND_STRING)
 #undef PLOTWISE_COMMAND_STRING

@@ -46,6 +46,10 @@ enum PlotwiseStringId : UINT {
   kStrGuideGrid = 32929,
   kStrGuideHandDraw = 32928,
   kStrGuideNumberLine = 61468,
+  kStrGuideText = 32949,
+  kStrGuideFormula = 32927,
+  kStrGuideVertexNames = 61463,
+  kStrGuideTextEditing = 32966,
 };
 
 /// The string table; texts come back as CP932.
