@@ -201,3 +201,22 @@ TEST_F(TextToolScriptTest, VertexNamesGoOutsideEachVertexOfTheClickedPolygon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextToolProgramTest, TheProgramEndsCleanlyWhileATextOrAFormulaIsEdited) {
+  EnsureQtApplication<QApplication>();
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                    ("text-program-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  // The window goes before the tools: the editor must not reach for it.
+  for (const std::string script : {"command 32825\nclick 3000 5000\ntype 2x\ntool\n",
+                                   "command 32824\nclick 3000 5000\ntype AB\ntool\n"}) {
+    const ProgramRun run = RunProgram(dir, script);
+    EXPECT_EQ(run.exitCode, 0) << script << run.err;
+    EXPECT_NE(run.out.find("tool 8"), std::string::npos) << run.out;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
