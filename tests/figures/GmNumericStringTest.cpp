@@ -109,6 +109,8 @@ TEST_F(NumericStringTest, TheRecordIsReadBackLinkedAndLaidOut) {
   const auto read = ReadRecord<GmNumericString>(record);
   EXPECT_EQ(read->GetPosition(), (GkPoint{3000, 4000}));
   EXPECT_EQ(Text(*read), "x+1");
+  EXPECT_EQ(read->GetFormula()->GetRect(), formula->GetFormula()->GetRect()) << "laid out where it was";
+  read->Update();
   EXPECT_EQ(read->GetBounds(), formula->GetBounds());
   EXPECT_EQ(read->GetRootContainer()->GetMode(), 2);
   EXPECT_EQ(Record(*read), record);

@@ -112,7 +112,9 @@ TEST_F(TextToolScriptTest, AFormulaTakesWhatIsTypedAtTheCaretAndUndoTakesOneChar
   EXPECT_EQ(Tool(), "tool 85 step 1 of 1\n");
   json = Dump();
   EXPECT_NE(json.find("\"text\":\"2x+1\""), std::string::npos) << json;
-  EXPECT_EQ(Run("type z\n"), "");
+  // A zoom lays the formula out again; editing goes on where it was.
+  EXPECT_EQ(Run("zoom 300\ntype z\nzoom 150\n"), "");
+  EXPECT_EQ(Tool(), "tool 85 step 1 of 1\n");
   EXPECT_NE(Dump().find("\"text\":\"2x+z1\""), std::string::npos);
 
   // Enter is a line break.
