@@ -17,4 +17,5 @@ void RegisterControllerKinds(GcControllerTable& table) {
   RegisterNumberLineToolKinds(table);
   RegisterConstructionToolKinds(table);
   RegisterEditToolKinds(table);
+  RegisterTextToolKinds(table);
 }

@@ -24,3 +24,5 @@ void RegisterConstructionToolKinds(GcControllerTable& table);
 /// The edit tools: flips, symmetric moves, rotations, scaling, stacking
 /// order, groups and vertices.
 void RegisterEditToolKinds(GcControllerTable& table);
+/// The text and formula tools, their editors and the vertex-name tool.
+void RegisterTextToolKinds(GcControllerTable& table);

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "document/GmDocument.h"
+#include "document/JsonText.h"
 #include "document/SolidDump.h"
+#include "document/TextDump.h"
 #include "controllers/GcControllerManager.h"
 #include "figures/GmAngle.h"
 #include "figures/GmArrowHeadBase.h"
@@ -41,21 +43,7 @@ void WriteNumber(std::ostream& out, double v) {
   out.write(buffer, result.ptr - buffer);
 }
 
-void WriteString(std::ostream& out, std::string_view utf8) {
-  out << '"';
-  for (const char c : utf8) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out << '\\' << c;
-    } else if (u < 0x20) {
-      static const char* const kHex = "0123456789abcdef";
-      out << "\\u00" << kHex[u >> 4] << kHex[u & 15];
-    } else {
-      out << c;
-    }
-  }
-  out << '"';
-}
+void WriteString(std::ostream& out, std::string_view utf8) { WriteJsonString(out, utf8); }
 
 void WriteObject(std::ostream& out, GmObject& object);
 
@@ -206,6 +194,7 @@ void WriteObject(std::ostream& out, GmObject& object) {
     WriteEllipseFields(out, *ellipse);
   }
   WriteSolidDumpFields(out, object);
+  WriteTextDumpFields(out, object);
   if (const auto* axis = dynamic_cast<const GmRotationAxis*>(&object)) {
     WriteRadiiAndOutline(out, axis->GetRadiusX(), axis->GetRadiusY(), axis->GetOutline());
   }

@@ -6,4 +6,5 @@ void RegisterFigureKinds() {
   RegisterSolidKinds();
   RegisterMarkKinds();
   RegisterNumberLineKinds();
+  RegisterTextKinds();
 }

@@ -20,3 +20,5 @@ void RegisterMarkKinds();
 /// The scales and free drawing: grids, number lines, free-hand strokes,
 /// sprays and paint fills.
 void RegisterNumberLineKinds();
+/// Texts and formulas.
+void RegisterTextKinds();

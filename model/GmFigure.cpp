@@ -97,6 +97,14 @@ void GmFigure::Serialize(GkArchive& ar) {
   fillPattern_ = pattern;
 }
 
+void GmFigure::InitAttributes(const GmFigureDefaults& values) {
+  fillColor_ = values.fillColor;
+  lineStyle_ = values.lineStyle;
+  lineWidth_ = values.lineWidth;
+  lineColor_ = values.lineColor;
+  fillPattern_ = values.fillPattern;
+}
+
 bool GmFigure::SetFillColor(COLORREF c) {
   fillColor_ = c;
   Update();

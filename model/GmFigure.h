@@ -116,6 +116,8 @@ class GmFigure : public GmObject, public GmFigureAttribute, public GkDraw, publi
 
   /// For a constructor: the fill colour a class starts from, unannounced.
   void InitFillColor(COLORREF c) { fillColor_ = c; }
+  /// For a constructor or a reader: all five attributes, unannounced.
+  void InitAttributes(const GmFigureDefaults& values);
   COLORREF RawFillColor() const { return fillColor_; }
   int RawLineStyle() const { return lineStyle_; }
   int RawLineWidth() const { return lineWidth_; }

@@ -158,6 +158,10 @@ const std::map<UINT, std::string_view> kStrings = {
     {kStrGuidePointSymmetry, "①対称の中心にする点をｸﾘｯｸします"},
     {kStrGuideRotateVertical, "①垂直にしたい線をクリックします"},
     {kStrGuideRotateHorizontal, "①水平にしたい線をクリックします"},
+    {kStrGuideText, "①文字を置く位置をｸﾘｯｸします\t\tｸﾘｯｸした位置で文字を入力できます。"},
+    {kStrGuideFormula, "①数式を置く位置をｸﾘｯｸします\t\tｸﾘｯｸした位置で数式を入力できます。"},
+    {kStrGuideVertexNames, "①名前を付ける多角形をｸﾘｯｸします\t\t名前はﾌﾟﾛﾊﾟﾃｨで設定します。"},
+    {kStrGuideTextEditing, "①文字を入力します\t\tEnterｷｰか文字の外のｸﾘｯｸで入力を終わります。"},
 #define PLOTWISE_COMMAND_STRING(name, number, text) {name, text},
     PLOTWISE_COMMANDS(PLOTWISE_COMMAND_STRING)
 #undef PLOTWISE_COMMAND_STRING

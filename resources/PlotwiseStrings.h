@@ -77,6 +77,10 @@ enum PlotwiseStringId : UINT {
   kStrGuidePointSymmetry = 32938,
   kStrGuideRotateVertical = 61464,
   kStrGuideRotateHorizontal = 61465,
+  kStrGuideText = 32949,
+  kStrGuideFormula = 32927,
+  kStrGuideVertexNames = 61463,
+  kStrGuideTextEditing = 32966,
 };
 
 /// The string table; texts come back as CP932.
