@@ -10,6 +10,7 @@
 #include "formula/CNfFunctions.h"
 #include "formula/CNfIntegral.h"
 #include "formula/CNfMatrix.h"
+#include "formula/CNfOrnaments.h"
 #include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
@@ -37,7 +38,8 @@ void RegisterFormulaClasses() {
            &CNfTable::kClassInfo,         &CNfLimit::kClassInfo,            &CNfLogarithm::kClassInfo,
            &CNfCommonLogarithm::kClassInfo, &CNfSin::kClassInfo,            &CNfSin2::kClassInfo,
            &CNfSin3::kClassInfo,          &CNfAbsolute::kClassInfo,         &CNfUpperContainer::kClassInfo,
-           &CNfBottomContainer::kClassInfo,
+           &CNfBottomContainer::kClassInfo, &CNfRetio::kClassInfo,        &CNfOrnamentation::kClassInfo,
+           &CNfRecurringDecimal::kClassInfo, &CNfRemainderSet::kClassInfo,
        }) {
     GkClassRegistry::Register(*cls);
   }
