@@ -51,3 +51,11 @@ bool CNfFunctionRange::DrawPart(GkSurface& surface) {
   if (rightShown_) drawn = GetRight()->DrawPart(surface) && drawn;
   return drawn;
 }
+
+CEPart* CNfFunctionRange::HitTestChildren(GkPoint point) {
+  for (CNfContainer* box : {GetLeft(), GetPrefix(), GetRight()}) {
+    if ((box == GetLeft() && !leftShown_) || (box == GetRight() && !rightShown_)) continue;
+    if (CEPart* hit = box->HitTest(point)) return hit;
+  }
+  return nullptr;
+}

@@ -30,6 +30,8 @@ class CNfFunctionRange : public CNfNumericalFormula {
   void LayoutRows(CEFontMetrics& metrics) override;
   /// The prefix and the boxes shown.
   bool DrawPart(GkSurface& surface) override;
+  /// A hidden box is never hit.
+  CEPart* HitTestChildren(GkPoint point) override;
 
  protected:
   /// An empty prefix, then the two boxes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formula/CEFaces.h"
+#include "formula/CEFieldSerialization.h"
 #include "platform/GkArchive.h"
 #include "platform/GkNumeric.h"
 #include "platform/GkSurface.h"
@@ -118,11 +119,7 @@ void CNfLimit::LayoutRows(CEFontMetrics& metrics) {
 
 void CNfSin::SerializeFields(GkArchive& ar) {
   CNfNamedFunction::SerializeFields(ar);
-  if (ar.IsStoring()) {
-    ar << kind_;
-  } else {
-    ar >> kind_;
-  }
+  CESerializeInt32(ar, kind_);
 }
 
 void CNfAbsolute::LayoutRows(CEFontMetrics& metrics) {
@@ -164,9 +161,5 @@ void CNfProbability::LayoutRows(CEFontMetrics& metrics) {
 
 void CNfProbability::SerializeFields(GkArchive& ar) {
   CNfNumericalFormula::SerializeFields(ar);
-  if (ar.IsStoring()) {
-    ar << kind_;
-  } else {
-    ar >> kind_;
-  }
+  CESerializeInt32(ar, kind_);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "formula/CEFieldSerialization.h"
 #include "formula/CESpecialCharacters.h"
 #include "platform/GkArchive.h"
 #include "platform/GkNumeric.h"
@@ -124,11 +125,7 @@ bool CNfCancelLineContainer::DrawPart(GkSurface& surface) {
 
 void CNfCancelLineContainer::SerializeFields(GkArchive& ar) {
   CNfMark::SerializeFields(ar);
-  if (ar.IsStoring()) {
-    ar << direction_;
-  } else {
-    ar >> direction_;
-  }
+  CESerializeInt32(ar, direction_);
 }
 
 void CNfFrameContainer::LayoutRows(CEFontMetrics& metrics) {

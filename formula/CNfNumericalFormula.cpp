@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "formula/CECharacterAttributeManager.h"
+#include "formula/CEFieldSerialization.h"
 #include "formula/CEFontMetrics.h"
 #include "formula/CENumericalFormula.h"
 #include "formula/CESpecialCharacters.h"
@@ -249,9 +250,5 @@ void CNfFitContainer::RefreshBase() {
 
 void CNfFitContainer::SerializeFields(GkArchive& ar) {
   CNfNumericalFormula::SerializeFields(ar);
-  if (ar.IsStoring()) {
-    ar << side_;
-  } else {
-    ar >> side_;
-  }
+  CESerializeInt32(ar, side_);
 }

@@ -308,6 +308,11 @@ TEST_F(CNfMarkTest, AFunctionRangeShowsOnlyItsShownBoxes) {
   std::string drawn;
   for (const auto& call : CallsOf(surface, GkRecordingSurface::Op::kText)) drawn += call.text;
   EXPECT_EQ(drawn, "x345");
+  const GkRect left = range->GetLeft()->GetRect();
+  EXPECT_EQ(range->HitTestChildren({left.left + 10, left.top + 10}), nullptr) << "a hidden box is not hit";
+  range->SetShown(true, true);
+  formula->Layout(metrics);
+  EXPECT_EQ(range->HitTestChildren({left.left + 10, left.top + 10}), Child(*range->GetLeft(), 0)) << "shown again";
 }
 
 TEST_F(CNfMarkTest, MarksComeBackByteForByte) {
