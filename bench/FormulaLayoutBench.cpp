@@ -17,6 +17,7 @@
 
 #include "formula/CEFormulaClasses.h"
 #include "formula/CENumericalFormula.h"
+#include "formula/CESpecialCharacters.h"
 #include "formula/CNfCharacter.h"
 #include "formula/CNfFunctions.h"
 #include "formula/CNfNumericalFormula.h"
