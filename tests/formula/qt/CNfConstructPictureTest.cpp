@@ -91,8 +91,8 @@ TEST_F(CNfConstructPictureTest, EveryConstructDrawsWithADigitInEachBox) {
     }());
     // The ornaments and the ratio stand in the row: "x.3" with the mark
     // over the 3, "x:3" with the ratio.
-    if (auto* character = dynamic_cast<CECharacter*>(cls->create())) {
-      std::unique_ptr<CECharacter> made(character);
+    if (cls->IsDerivedFrom(CECharacter::kClassInfo)) {
+      std::unique_ptr<CECharacter> made(static_cast<CECharacter*>(cls->create()));
       if (cls == &CNfRetio::kClassInfo) made.reset(CNfRetio::Make(105));
       made->InitSpecial(made->GetAttribute());
       if (cls != &CNfRetio::kClassInfo) Append(*formula, Digit("."));
