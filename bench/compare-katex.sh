@@ -22,7 +22,7 @@ const median = ours.benchmarks.find((b) => b.aggregate_name === "median");
 const count = median.formulas;
 const perFormula = (median.real_time * (median.time_unit === "ns" ? 1e-3 : median.time_unit === "us" ? 1 : 1e3)) / count;
 const fixed = (v) => v.toFixed(2);
-console.log(`formulas laid out:       ${count} (of ${theirs.allCount}; the rest need constructs)`);
+console.log(`formulas laid out:       ${count} (of ${theirs.allCount})`);
 console.log(`plotwise layout:         ${fixed(perFormula)} us per formula`);
 console.log(`KaTeX renderToString:    ${fixed(theirs.subset)} us per formula (the same ${theirs.subsetCount})`);
 console.log(`KaTeX, all ${theirs.allCount}:            ${fixed(theirs.all)} us per formula`);

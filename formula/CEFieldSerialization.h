@@ -18,6 +18,15 @@ inline void CESerializePoint(GkArchive& ar, GkPoint& point) {
   }
 }
 
+/// One int32.
+inline void CESerializeInt32(GkArchive& ar, std::int32_t& value) {
+  if (ar.IsStoring()) {
+    ar << value;
+  } else {
+    ar >> value;
+  }
+}
+
 /// A reference that does not own: any object of class T (or null) is read.
 template <typename T>
 void CESerializeReference(GkArchive& ar, T*& object) {

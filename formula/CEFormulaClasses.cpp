@@ -5,11 +5,16 @@
 #include "formula/CELine.h"
 #include "formula/CENumericalFormula.h"
 #include "formula/CESpecialCharacters.h"
+#include "formula/CNfBlankFrame.h"
 #include "formula/CNfCharacter.h"
+#include "formula/CNfColumnArithmetic.h"
 #include "formula/CNfFraction.h"
+#include "formula/CNfFunctionBoxes.h"
 #include "formula/CNfFunctions.h"
 #include "formula/CNfIntegral.h"
+#include "formula/CNfMarks.h"
 #include "formula/CNfMatrix.h"
+#include "formula/CNfOrnaments.h"
 #include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
@@ -37,7 +42,15 @@ void RegisterFormulaClasses() {
            &CNfTable::kClassInfo,         &CNfLimit::kClassInfo,            &CNfLogarithm::kClassInfo,
            &CNfCommonLogarithm::kClassInfo, &CNfSin::kClassInfo,            &CNfSin2::kClassInfo,
            &CNfSin3::kClassInfo,          &CNfAbsolute::kClassInfo,         &CNfUpperContainer::kClassInfo,
-           &CNfBottomContainer::kClassInfo,
+           &CNfBottomContainer::kClassInfo, &CNfRetio::kClassInfo,        &CNfOrnamentation::kClassInfo,
+           &CNfRecurringDecimal::kClassInfo, &CNfRemainderSet::kClassInfo,
+           &CNfArc::kClassInfo,           &CNfVector::kClassInfo,           &CNfUnderLineContainer::kClassInfo,
+           &CNfCancelLineContainer::kClassInfo, &CNfReverseCancelLineContainer::kClassInfo,
+           &CNfFrameContainer::kClassInfo, &CNfBlankFrameContainer::kClassInfo,
+           &CNfRemainderSetContainer::kClassInfo, &CNfProbability::kClassInfo, &CNfDivision::kClassInfo,
+           &CNfLongAddition::kClassInfo,  &CNfLongSubtraction::kClassInfo,  &CNfLongMultiplication::kClassInfo,
+           &CNfLongDivision::kClassInfo,  &CNfLongCordMultiplication::kClassInfo,
+           &CNfFunctionRange::kClassInfo, &CNfFunctionResolution::kClassInfo,
        }) {
     GkClassRegistry::Register(*cls);
   }
@@ -50,4 +63,20 @@ void RegisterFormulaClasses() {
   CERegisterContentMaker(CEContentKind::kPluralFormula, [](const CEContentRequest& request) -> CEPartContainer* {
     return CNfPluralFormula::Make(request.rows, request.size);
   });
+  CERegisterContentMaker(CEContentKind::kLongAddition, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfLongAddition::Make(request.rows, request.size);
+  });
+  CERegisterContentMaker(CEContentKind::kLongSubtraction, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfLongSubtraction::Make(request.size);
+  });
+  CERegisterContentMaker(CEContentKind::kLongMultiplication, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfLongMultiplication::Make(request.rows, request.size);
+  });
+  CERegisterContentMaker(CEContentKind::kLongDivision, [](const CEContentRequest& request) -> CEPartContainer* {
+    return CNfLongDivision::Make(request.rows, request.size);
+  });
+  CERegisterContentMaker(CEContentKind::kLongCordMultiplication,
+                         [](const CEContentRequest& request) -> CEPartContainer* {
+                           return CNfLongCordMultiplication::Make(request.size);
+                         });
 }

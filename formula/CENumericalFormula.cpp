@@ -83,16 +83,16 @@ bool CENumericalFormula::CreatePluralFormula(int rows, int size) {
   return CreateContent(CEContentKind::kPluralFormula, {.size = size, .rows = rows});
 }
 
-bool CENumericalFormula::CreateLongMultiplication(const CEContainer* source, int size) {
-  return CreateContent(CEContentKind::kLongMultiplication, {.size = size, .source = source});
+bool CENumericalFormula::CreateLongMultiplication(int rows, int size) {
+  return CreateContent(CEContentKind::kLongMultiplication, {.size = size, .rows = rows});
 }
 
-bool CENumericalFormula::CreateLongDivision(const CEContainer* source, int size) {
-  return CreateContent(CEContentKind::kLongDivision, {.size = size, .source = source});
+bool CENumericalFormula::CreateLongDivision(int rows, int size) {
+  return CreateContent(CEContentKind::kLongDivision, {.size = size, .rows = rows});
 }
 
-bool CENumericalFormula::CreateLongAddition(const CEContainer* source, int size) {
-  return CreateContent(CEContentKind::kLongAddition, {.size = size, .source = source});
+bool CENumericalFormula::CreateLongAddition(int rows, int size) {
+  return CreateContent(CEContentKind::kLongAddition, {.size = size, .rows = rows});
 }
 
 bool CENumericalFormula::CreateLongSubtraction(int size) {

@@ -54,9 +54,11 @@ class CENumericalFormula : public CEPartContainer {
   virtual bool CreateMatrix(int columns, int rows, int size);
   virtual bool CreateTable(int columns, int rows, int size, int style);
   virtual bool CreatePluralFormula(int rows, int size);
-  virtual bool CreateLongMultiplication(const CEContainer* source, int size);
-  virtual bool CreateLongDivision(const CEContainer* source, int size);
-  virtual bool CreateLongAddition(const CEContainer* source, int size);
+  /// Column arithmetic of rows rows (a long division of rows boxes);
+  /// false for fewer than the construct takes (3; 5 boxes).
+  virtual bool CreateLongMultiplication(int rows, int size);
+  virtual bool CreateLongDivision(int rows, int size);
+  virtual bool CreateLongAddition(int rows, int size);
   virtual bool CreateLongSubtraction(int size);
   virtual bool CreateLongCordMultiplication(int size);
 

@@ -30,6 +30,9 @@ class CNfCharacter : public CECharacter {
   int GetCode() const;
 
  protected:
+  /// Readies the character as Make does; false (nothing set) when it cannot
+  /// be made.
+  bool InitFromRow(int code, int size, std::string_view bytes);
   /// The CECharacter fields, then the symbol id. An id the table does not
   /// know reads as the table's first row; the bytes are kept.
   void SerializeFields(GkArchive& ar) override;
@@ -37,4 +40,28 @@ class CNfCharacter : public CECharacter {
 
  private:
   std::int16_t id_ = 1;
+};
+
+/// The ratio sign (a : b): the formula character of the ratio row, with a
+/// sixth of its font's height of room at either side so the terms stand
+/// apart as a ratio's do.
+class CNfRetio : public CNfCharacter {
+  GK_DECLARE_CLASS()
+
+ public:
+  /// The symbol code of the ratio row (':' in the roman face).
+  static constexpr int kCode = 1801;
+
+  static GkObject* Create();
+  /// A ratio sign at size (tenths of a point); null when the table has no
+  /// ratio row. The caller owns it.
+  static CNfRetio* Make(int size);
+
+  /// The glyph and its room at either side (horizontal writing).
+  void Measure(CEFontMetrics& metrics) override;
+  /// The glyph after its room.
+  bool DrawPart(GkSurface& surface) override;
+
+ private:
+  int room_ = 0;  // layout's, not stored
 };

@@ -3,6 +3,7 @@
 #include "formula/CECharacter.h"
 #include "formula/CECharacterAttributeManager.h"
 #include "formula/CEContainerLine.h"
+#include "formula/CEFieldSerialization.h"
 #include "formula/CEFormulaSettings.h"
 #include "formula/CESpecialCharacters.h"
 #include "platform/GkArchive.h"
@@ -60,11 +61,7 @@ void CNfContainer::LayoutRows(CEFontMetrics& metrics) {
 
 void CNfContainer::SerializeFields(GkArchive& ar) {
   CEHorizontalContainer::SerializeFields(ar);
-  if (ar.IsStoring()) {
-    ar << sizeLevel_;
-  } else {
-    ar >> sizeLevel_;
-  }
+  CESerializeInt32(ar, sizeLevel_);
 }
 
 bool CNfSymbol::InitSymbolAt(int level, int base, std::string_view face, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formula/CEFieldSerialization.h"
 #include "formula/CEFontMetrics.h"
 #include "platform/GkArchive.h"
 #include "platform/GkNumeric.h"
@@ -44,9 +45,5 @@ bool CNfFraction::DrawPart(GkSurface& surface) {
 
 void CNfFraction::SerializeFields(GkArchive& ar) {
   CNfNumericalFormula::SerializeFields(ar);
-  if (ar.IsStoring()) {
-    ar << barY_;
-  } else {
-    ar >> barY_;
-  }
+  CESerializeInt32(ar, barY_);
 }

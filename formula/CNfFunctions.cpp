@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formula/CEFaces.h"
+#include "formula/CEFieldSerialization.h"
 #include "platform/GkArchive.h"
 #include "platform/GkNumeric.h"
 #include "platform/GkSurface.h"
@@ -21,6 +22,10 @@ const GkClassInfo CNfUpperContainer::kClassInfo{"CNfUpperContainer", 100, &CNfCo
 const GkClassInfo CNfBottomContainer::kClassInfo{"CNfBottomContainer", 100, &CNfContainer::kClassInfo,
                                                  &CNfBottomContainer::Create};
 
+const GkClassInfo CNfProbability::kClassInfo{"CNfProbability", 100, &CNfNumericalFormula::kClassInfo,
+                                             &CNfProbability::Create};
+
+GkObject* CNfProbability::Create() { return new CNfProbability; }
 GkObject* CNfLimit::Create() { return new CNfLimit; }
 GkObject* CNfLogarithm::Create() { return new CNfLogarithm; }
 GkObject* CNfCommonLogarithm::Create() { return new CNfCommonLogarithm; }
@@ -114,11 +119,7 @@ void CNfLimit::LayoutRows(CEFontMetrics& metrics) {
 
 void CNfSin::SerializeFields(GkArchive& ar) {
   CNfNamedFunction::SerializeFields(ar);
-  if (ar.IsStoring()) {
-    ar << kind_;
-  } else {
-    ar >> kind_;
-  }
+  CESerializeInt32(ar, kind_);
 }
 
 void CNfAbsolute::LayoutRows(CEFontMetrics& metrics) {
@@ -138,4 +139,27 @@ bool CNfAbsolute::DrawPart(GkSurface& surface) {
     surface.LineTo({x, rect.bottom});
   }
   return drawn;
+}
+
+bool CNfProbability::MakeBoxes(int level, int base) {
+  return AddSymbol(level, base, CEFaces::kRoman, kind_ == kCombination ? "C" : "P") != nullptr &&
+         AddBox(kScriptLevel, base) != nullptr && AddBox(kScriptLevel, base) != nullptr;
+}
+
+void CNfProbability::LayoutRows(CEFontMetrics& metrics) {
+  MeasureChildren(metrics);
+  // Placed around a baseline at 0, then moved below the top.
+  const CEGlyphBox first = GetFirstCount()->GetGlyphBox();
+  const CEGlyphBox name = GetName()->GetGlyphBox();
+  const CEGlyphBox second = GetSecondCount()->GetGlyphBox();
+  PlaceChild(*GetFirstCount(), Cell(0, -first.height / 2, first.width, first.height));
+  PlaceChild(*GetName(), Cell(first.width, -name.ascent, name.width, name.height));
+  PlaceChild(*GetSecondCount(), Cell(0LL + first.width + name.width, -second.height / 2, second.width, second.height));
+  MoveBoxesBelowTop();
+  SetSizeFromBoxes(GkClampToInt(0LL + GetName()->GetCellRect().top + name.ascent));
+}
+
+void CNfProbability::SerializeFields(GkArchive& ar) {
+  CNfNumericalFormula::SerializeFields(ar);
+  CESerializeInt32(ar, kind_);
 }

@@ -130,6 +130,36 @@ class CNfSin3 : public CNfSin {
   std::string_view NameFace() const override;
 };
 
+/// Permutations (kind 1, "P") and combinations (kind 2, "C"): the name
+/// between two counts, the first a pre-subscript, the second a subscript.
+class CNfProbability : public CNfNumericalFormula {
+  GK_DECLARE_CLASS()
+
+ public:
+  enum Kind : int { kPermutation = 1, kCombination = 2 };
+
+  static GkObject* Create();
+  int GetKind() const { return kind_; }
+  /// Sets the kind a new construct's name is made from.
+  void SetKind(int kind) { kind_ = kind; }
+  CNfContainer* GetName() const { return GetBox(0); }
+  CNfContainer* GetFirstCount() const { return GetBox(1); }
+  CNfContainer* GetSecondCount() const { return GetBox(2); }
+
+  /// The counts centred on the name's baseline at either side of it.
+  void LayoutRows(CEFontMetrics& metrics) override;
+
+ protected:
+  /// The name in the roman face, then the two counts at the script level.
+  bool MakeBoxes(int level, int base) override;
+  std::size_t StoredBoxCount() const override { return 3; }
+  /// The boxes, then the kind.
+  void SerializeFields(GkArchive& ar) override;
+
+ private:
+  std::int32_t kind_ = kPermutation;
+};
+
 /// The absolute value: the content between two bars.
 class CNfAbsolute : public CNfNumericalFormula {
   GK_DECLARE_CLASS()

@@ -1,8 +1,12 @@
 #include "formula/CNfNumericalFormula.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 
 #include "formula/CECharacterAttributeManager.h"
+#include "formula/CEFieldSerialization.h"
 #include "formula/CEFontMetrics.h"
 #include "formula/CENumericalFormula.h"
 #include "formula/CESpecialCharacters.h"
@@ -168,6 +172,21 @@ void CNfNumericalFormula::LayoutRows(CEFontMetrics& metrics) {
   SetSizeFromBoxes(box.ascent);
 }
 
+CNfContainer* CNfNumericalFormula::ReadBox(GkArchive& ar, const std::vector<CNfContainer*>& read) {
+  auto* box = static_cast<CNfContainer*>(ar.ReadObject(&CNfContainer::kClassInfo));
+  if (box == nullptr || box->GetParent() != this || std::find(read.begin(), read.end(), box) != read.end()) {
+    throw GkArchiveException(GkArchiveError::kBadValue, "a construct box that is not its own");
+  }
+  return box;
+}
+
+void CNfNumericalFormula::TakeBoxes(std::vector<CNfContainer*> read) {
+  if (GetChildCount() != read.size() + 1) {
+    throw GkArchiveException(GkArchiveError::kBadValue, "a construct child that is not a box");
+  }
+  boxes_ = std::move(read);
+}
+
 void CNfNumericalFormula::SerializeFields(GkArchive& ar) {
   CNfContainer::SerializeFields(ar);
   if (ar.IsStoring()) {
@@ -175,17 +194,48 @@ void CNfNumericalFormula::SerializeFields(GkArchive& ar) {
     return;
   }
   std::vector<CNfContainer*> read;
-  for (std::size_t i = 0; i < StoredBoxCount(); ++i) {
-    auto* box = static_cast<CNfContainer*>(ar.ReadObject(&CNfContainer::kClassInfo));
-    if (box == nullptr || box->GetParent() != this || std::find(read.begin(), read.end(), box) != read.end()) {
-      throw GkArchiveException(GkArchiveError::kBadValue, "a construct box that is not its own");
-    }
-    read.push_back(box);
+  for (std::size_t i = 0; i < StoredBoxCount(); ++i) read.push_back(ReadBox(ar, read));
+  TakeBoxes(std::move(read));
+}
+
+void CNfNumericalFormula::SerializeCounted(GkArchive& ar, std::size_t fixed, int least, int most) {
+  CNfContainer::SerializeFields(ar);
+  if (ar.IsStoring()) {
+    for (std::size_t i = 0; i < fixed && i < boxes_.size(); ++i) ar.WriteObject(boxes_[i]);
+    ar << static_cast<std::int32_t>(boxes_.size() - std::min(fixed, boxes_.size()));
+    for (std::size_t i = fixed; i < boxes_.size(); ++i) ar.WriteObject(boxes_[i]);
+    return;
   }
-  if (GetChildCount() != read.size() + 1) {
-    throw GkArchiveException(GkArchiveError::kBadValue, "a construct child that is not a box");
+  std::vector<CNfContainer*> read;
+  for (std::size_t i = 0; i < fixed; ++i) read.push_back(ReadBox(ar, read));
+  std::int32_t rows = 0;
+  ar >> rows;
+  // The rows are children already read, so the count is bounded by them.
+  if (rows < least || rows > most || GetChildCount() != fixed + rows + 1) {
+    throw GkArchiveException(GkArchiveError::kBadValue, "a row count that does not match the rows");
   }
-  boxes_ = std::move(read);
+  for (std::int32_t i = 0; i < rows; ++i) read.push_back(ReadBox(ar, read));
+  TakeBoxes(std::move(read));
+}
+
+std::vector<GkPoint> CNfNumericalFormula::ArcPoints(const GkRect& box, GkPoint from, GkPoint to) {
+  constexpr int kSteps = 48;
+  const double cx = (0.0 + box.left + box.right) / 2;
+  const double cy = (0.0 + box.top + box.bottom) / 2;
+  const double rx = (0.0 + box.right - box.left) / 2;
+  const double ry = (0.0 + box.bottom - box.top) / 2;
+  // The parameter where the ray through p meets the ellipse, y upward.
+  const auto parameter = [&](GkPoint p) { return std::atan2(rx * (cy - p.y), ry * (p.x - cx)); };
+  const double start = parameter(from);
+  double end = parameter(to);
+  if (end <= start) end += 2 * std::numbers::pi;
+  std::vector<GkPoint> points;
+  points.reserve(kSteps + 1);
+  for (int i = 0; i <= kSteps; ++i) {
+    const double t = start + (end - start) * i / kSteps;
+    points.push_back({GkToInt(cx + rx * std::cos(t)), GkToInt(cy - ry * std::sin(t))});
+  }
+  return points;
 }
 
 void CNfFitContainer::RefreshBase() {
@@ -200,9 +250,5 @@ void CNfFitContainer::RefreshBase() {
 
 void CNfFitContainer::SerializeFields(GkArchive& ar) {
   CNfNumericalFormula::SerializeFields(ar);
-  if (ar.IsStoring()) {
-    ar << side_;
-  } else {
-    ar >> side_;
-  }
+  CESerializeInt32(ar, side_);
 }

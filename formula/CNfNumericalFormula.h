@@ -88,9 +88,21 @@ class CNfNumericalFormula : public CNfContainer {
   /// CNfContainer child, each once) and children that are neither boxes nor
   /// the end marker.
   void SerializeFields(GkArchive& ar) override;
+  /// For constructs of a variable number of rows: the CNfContainer fields,
+  /// the references of the first fixed boxes, int32 n, then the n row
+  /// references. Reading refuses n outside least … most or not the number
+  /// of the boxes left, as SerializeFields refuses references.
+  void SerializeCounted(GkArchive& ar, std::size_t fixed, int least, int most);
+  /// The points of an elliptical arc in box, drawn counter-clockwise from
+  /// the ray through from to the ray through to (as the platform's arc).
+  static std::vector<GkPoint> ArcPoints(const GkRect& box, GkPoint from, GkPoint to);
 
  private:
   bool InitConstruct(int level, int base);
+  /// Reads one box reference: a CNfContainer child not among read.
+  CNfContainer* ReadBox(GkArchive& ar, const std::vector<CNfContainer*>& read);
+  /// Takes read as the boxes when every child but the end marker is one.
+  void TakeBoxes(std::vector<CNfContainer*> read);
   bool IsEditableBox(const CNfContainer& box) const;
   /// The start or end of the nearest box typed into from index on in
   /// direction step (+1 or -1); null when none.

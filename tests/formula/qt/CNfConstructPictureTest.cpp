@@ -11,10 +11,16 @@
 
 #include "../../common/QtApplication.h"
 #include "../FormulaTestKit.h"
+#include "formula/CNfBlankFrame.h"
+#include "formula/CNfCharacter.h"
+#include "formula/CNfColumnArithmetic.h"
 #include "formula/CNfFraction.h"
+#include "formula/CNfFunctionBoxes.h"
 #include "formula/CNfFunctions.h"
 #include "formula/CNfIntegral.h"
+#include "formula/CNfMarks.h"
 #include "formula/CNfMatrix.h"
+#include "formula/CNfOrnaments.h"
 #include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
 #include "formula/CNfScripts.h"
@@ -31,6 +37,12 @@ namespace {
 class CNfConstructPictureTest : public FormulaTest {
  protected:
   static void SetUpTestSuite() { EnsureQtApplication(); }
+  /// A character of text (one or two bytes) in the default attribute.
+  static CECharacter* Digit(const char* text) {
+    auto* character = new CECharacter;
+    character->SetText(text, nullptr);
+    return character;
+  }
 };
 
 TEST_F(CNfConstructPictureTest, EveryConstructDrawsWithADigitInEachBox) {
@@ -52,7 +64,17 @@ TEST_F(CNfConstructPictureTest, EveryConstructDrawsWithADigitInEachBox) {
       &CNfSin::kClassInfo,              &CNfSin2::kClassInfo,
       &CNfSin3::kClassInfo,             &CNfAbsolute::kClassInfo,
       &CNfMatrix::kClassInfo,           &CNfPluralFormula::kClassInfo,
-      &CNfTable::kClassInfo,
+      &CNfTable::kClassInfo,            &CNfArc::kClassInfo,
+      &CNfVector::kClassInfo,           &CNfUnderLineContainer::kClassInfo,
+      &CNfCancelLineContainer::kClassInfo, &CNfReverseCancelLineContainer::kClassInfo,
+      &CNfFrameContainer::kClassInfo,   &CNfBlankFrameContainer::kClassInfo,
+      &CNfRemainderSetContainer::kClassInfo, &CNfProbability::kClassInfo,
+      &CNfDivision::kClassInfo,         &CNfLongAddition::kClassInfo,
+      &CNfLongSubtraction::kClassInfo,  &CNfLongMultiplication::kClassInfo,
+      &CNfLongDivision::kClassInfo,     &CNfLongCordMultiplication::kClassInfo,
+      &CNfFunctionRange::kClassInfo,    &CNfFunctionResolution::kClassInfo,
+      &CNfRecurringDecimal::kClassInfo, &CNfRemainderSet::kClassInfo,
+      &CNfRetio::kClassInfo,
   };
   // One formula a construct, each after an "x" (the scripts' base) in the
   // same row, one under another.
@@ -67,6 +89,21 @@ TEST_F(CNfConstructPictureTest, EveryConstructDrawsWithADigitInEachBox) {
       x->SetText("x", nullptr);
       return x;
     }());
+    // The ornaments and the ratio stand in the row: "x.3" with the mark
+    // over the 3, "x:3" with the ratio.
+    if (cls->IsDerivedFrom(CECharacter::kClassInfo)) {
+      std::unique_ptr<CECharacter> made(static_cast<CECharacter*>(cls->create()));
+      if (cls == &CNfRetio::kClassInfo) made.reset(CNfRetio::Make(105));
+      made->InitSpecial(made->GetAttribute());
+      if (cls != &CNfRetio::kClassInfo) Append(*formula, Digit("."));
+      Append(*formula, made.release());
+      Append(*formula, Digit("3"));
+      formula->SetOrigin({200, top});
+      formula->Layout(metrics);
+      top += formula->GetGlyphBox().height + 150;
+      formulas.push_back(std::move(formula));
+      continue;
+    }
     CNfNumericalFormula* construct = nullptr;
     if (cls == &CNfTable::kClassInfo) {
       auto* table = CNfTable::Make(3, 2, 105, 2);
@@ -77,6 +114,17 @@ TEST_F(CNfConstructPictureTest, EveryConstructDrawsWithADigitInEachBox) {
       ASSERT_TRUE(construct->InitContent(105)) << cls->name;
     }
     Append(*formula, construct);
+    if (auto* blank = dynamic_cast<CNfBlankFrameContainer*>(construct)) {
+      // Hidden, with its centred label in the margins.
+      blank->SetBlankRect(30, 30, 60, 60, 0, 0);
+      blank->SetStyle(CNfBlankFrameContainer::kCentredLabel);
+      blank->SetLabel("\x82\xA0");  // あ
+      blank->SetBlankValue(0);
+    }
+    if (auto* range = dynamic_cast<CNfFunctionRange*>(construct)) {
+      // ≦ x ≦ as the function string writes a domain.
+      for (const int code : {913, 523, 913}) range->GetPrefix()->InsertBeforeEnd(CNfCharacter::Make(code, 105));
+    }
     int digit = 1;
     for (CNfContainer* box : construct->GetBoxes()) {
       if (dynamic_cast<CNfSymbol*>(box) != nullptr) continue;
