@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "expression/CMExNodes.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CEFontMetrics.h"
 #include "platform/GkArchive.h"
 #include "platform/GkNumeric.h"
@@ -49,4 +51,15 @@ void CNfFraction::SerializeFields(GkArchive& ar) {
   } else {
     ar >> barY_;
   }
+}
+
+bool CNfFraction::BuildExpression(CMExContainer& target) const {
+  std::unique_ptr<CMExExpression> numerator = CEBuildBox(GetNumerator());
+  std::unique_ptr<CMExExpression> denominator = CEBuildBox(GetDenominator());
+  if (numerator == nullptr || denominator == nullptr) return false;
+  auto* fraction = new CMExFraction;
+  fraction->AddTail(numerator.release());
+  fraction->AddTail(denominator.release());
+  target.AddTail(fraction);
+  return true;
 }

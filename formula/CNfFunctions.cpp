@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "expression/CMExLeaves.h"
+#include "expression/CMExNodes.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CEFaces.h"
 #include "platform/GkArchive.h"
 #include "platform/GkNumeric.h"
@@ -138,4 +141,97 @@ bool CNfAbsolute::DrawPart(GkSurface& surface) {
     surface.LineTo({x, rect.bottom});
   }
   return drawn;
+}
+
+// ---------------------------------------------------------------------------
+// Expressions
+
+namespace {
+
+/// A logarithm of kind holding first (if any) and the argument's
+/// expression, appended to target; the argument's tail follows it.
+bool AppendLogarithm(int kind, CMExPart* first, std::unique_ptr<CMExExpression> argument, CMExContainer& target) {
+  std::unique_ptr<CMExPart> owned(first);
+  if (argument == nullptr) return false;
+  auto* log = new CMExLog(kind);
+  if (owned != nullptr) log->AddTail(owned.release());
+  CMExExpression& inside = *argument;
+  log->AddTail(argument.release());
+  target.AddTail(log);
+  CMExMoveArgumentTail(inside, target);
+  return true;
+}
+
+}  // namespace
+
+bool CNfLogarithm::BuildExpression(CMExContainer& target) const {
+  std::unique_ptr<CMExExpression> base = CEBuildBox(GetScript());
+  if (base == nullptr) return false;
+  return AppendLogarithm(CMExLog::kWithBase, base.release(), CEBuildBox(GetArgument()), target);
+}
+
+bool CNfCommonLogarithm::BuildExpression(CMExContainer& target) const {
+  return AppendLogarithm(CMExLog::kCommon, nullptr, CEBuildBox(GetArgument()), target);
+}
+
+std::unique_ptr<CMExContainer> CNfSin::BuildFunction(CMExContainer*& argument) const {
+  std::unique_ptr<CMExContainer> function;
+  switch (kind_) {
+    case kSin: function = std::make_unique<CMExSin>(); break;
+    case kCos: function = std::make_unique<CMExCos>(); break;
+    case kTan: function = std::make_unique<CMExTan>(); break;
+    case kLog: {
+      std::unique_ptr<CMExExpression> inside = CEBuildBox(GetArgument());
+      if (inside == nullptr) return nullptr;
+      function = std::make_unique<CMExLog>(CMExLog::kNatural);
+      function->AddTail(new CMExValue(1));
+      argument = inside.get();
+      function->AddTail(inside.release());
+      return function;
+    }
+    default: return nullptr;
+  }
+  if (GetArgument() == nullptr || !GetArgument()->BuildExpression(*function)) return nullptr;
+  argument = function.get();
+  return function;
+}
+
+bool CNfSin::BuildExpression(CMExContainer& target) const {
+  CMExContainer* argument = nullptr;
+  std::unique_ptr<CMExContainer> function = BuildFunction(argument);
+  if (function == nullptr) return false;
+  target.AddTail(function.release());
+  CMExMoveArgumentTail(*argument, target);
+  return true;
+}
+
+bool CNfSin2::BuildExpression(CMExContainer& target) const {
+  CMExContainer* argument = nullptr;
+  std::unique_ptr<CMExContainer> function = BuildFunction(argument);
+  std::unique_ptr<CMExExpression> exponent = CEBuildBox(GetScript());
+  if (function == nullptr || exponent == nullptr) return false;
+  auto* power = new CMExPower;
+  power->AddTail(function.release());
+  power->AddTail(exponent.release());
+  target.AddTail(power);
+  CMExMoveArgumentTail(*argument, target);
+  return true;
+}
+
+bool CNfSin3::BuildExpression(CMExContainer& target) const {
+  if (GetKind() != kExp) return false;
+  std::unique_ptr<CMExExpression> exponent = CEBuildBox(GetScript());
+  if (exponent == nullptr) return false;
+  auto* power = new CMExPower;
+  power->AddTail(new CMExFixedValue(CMExConstants::kE));
+  power->AddTail(exponent.release());
+  target.AddTail(power);
+  return true;
+}
+
+bool CNfAbsolute::BuildExpression(CMExContainer& target) const {
+  auto absolute = std::make_unique<CMExAbsolute>();
+  if (!CEBuildChildren(*this, *absolute)) return false;
+  target.AddTail(absolute.release());
+  return true;
 }

@@ -206,3 +206,5 @@ void CNfFitContainer::SerializeFields(GkArchive& ar) {
     ar >> side_;
   }
 }
+
+bool CNfNumericalFormula::BuildExpression(CMExContainer&) const { return false; }

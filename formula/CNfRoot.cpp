@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "expression/CMExLeaves.h"
+#include "expression/CMExNodes.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CESpecialCharacters.h"
 #include "platform/GkNumeric.h"
 #include "platform/GkSurface.h"
@@ -71,4 +74,21 @@ bool CNfRoot2::DrawPart(GkSurface& surface) {
                             {rect.right, overline}};
   surface.Polyline(rising, 3);
   return drawn;
+}
+
+bool CNfRoot2::BuildExpression(CMExContainer& target) const {
+  std::unique_ptr<CMExExpression> index;
+  if (GetIndex() != nullptr) {
+    index = CEBuildBox(GetIndex());
+  } else {
+    index = std::make_unique<CMExExpression>();
+    index->AddTail(new CMExValue(2));
+  }
+  std::unique_ptr<CMExExpression> radicand = CEBuildBox(GetRadicand());
+  if (index == nullptr || radicand == nullptr) return false;
+  auto* root = new CMExRoot;
+  root->AddTail(index.release());
+  root->AddTail(radicand.release());
+  target.AddTail(root);
+  return true;
 }

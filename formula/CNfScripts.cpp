@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "expression/CMExNodes.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CEFontMetrics.h"
 #include "platform/GkNumeric.h"
 
@@ -53,4 +55,13 @@ void CNfScripts::LayoutRows(CEFontMetrics& metrics) {
   box.width = GkClampToInt(width);
   box.height = std::max(box.height, GkClampToInt(baseline));
   SetGlyphBox(box);
+}
+
+bool CNfUpperFormula::BuildExpression(CMExContainer& target) const {
+  std::unique_ptr<CMExExpression> exponent = CEBuildBox(GetSuperscript());
+  if (exponent == nullptr) return false;
+  auto* power = new CMExPower;
+  power->AddTail(exponent.release());
+  target.AddTail(power);
+  return true;
 }

@@ -50,37 +50,6 @@ class RandomText {
   std::mt19937 random_;
 };
 
-/// Sample points: ordinary values, the snapping points and their
-/// neighbourhoods, the thresholds, and magnitudes that overflow.
-std::vector<double> SamplePoints(unsigned seed, int count) {
-  std::mt19937_64 random(seed);
-  std::uniform_real_distribution<double> near(-10, 10);
-  std::uniform_real_distribution<double> exponent(-300, 300);
-  std::uniform_int_distribution<int> multiple(-8, 8);
-  std::vector<double> points = {0, -0.0, 1, -1, 0.001, -0.001, 0.0009, kPi, kHalfPi, -kHalfPi, 1e200, -1e200};
-  while (static_cast<int>(points.size()) < count) {
-    switch (points.size() % 4) {
-      case 0: points.push_back(near(random)); break;
-      case 1: points.push_back(multiple(random) * kHalfPi + near(random) * 1e-4); break;
-      case 2: points.push_back(std::pow(10.0, exponent(random)) * (multiple(random) < 0 ? -1 : 1)); break;
-      default: points.push_back(std::round(near(random) * 4) / 4); break;
-    }
-  }
-  return points;
-}
-
-void ExpectProgramMatchesTree(CMExTop& top, const std::string& text, const std::vector<double>& points) {
-  CMExProgram program;
-  ASSERT_TRUE(program.Compile(top, 'x')) << text;
-  int mismatches = 0;
-  for (const double x : points) {
-    if (!SameResult(program.Evaluate(x), TreeValue(top, x)) && ++mismatches <= 3) {
-      ADD_FAILURE() << text << " at " << x;
-    }
-  }
-  EXPECT_EQ(mismatches, 0) << text;
-}
-
 TEST(CMExProgramTest, RandomValidTreesGiveTheTreesBitsAndFailures) {
   RandomText texts(2026);
   const std::vector<double> points = SamplePoints(7, 10000);

@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "expression/CMExLeaves.h"
@@ -134,4 +137,37 @@ inline std::optional<double> TreeValue(CMExTop& top, double x, double y) {
 inline bool SameResult(std::optional<double> a, std::optional<double> b) {
   if (a.has_value() != b.has_value()) return false;
   return !a.has_value() || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b);
+}
+
+/// Sample points: ordinary values, the snapping points and their
+/// neighbourhoods, the thresholds, and magnitudes that overflow.
+inline std::vector<double> SamplePoints(unsigned seed, int count) {
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> near(-10, 10);
+  std::uniform_real_distribution<double> exponent(-300, 300);
+  std::uniform_int_distribution<int> multiple(-8, 8);
+  std::vector<double> points = {0, -0.0, 1, -1, 0.001, -0.001, 0.0009, CMExConstants::kPi, CMExConstants::kHalfPi, -CMExConstants::kHalfPi, 1e200, -1e200};
+  while (static_cast<int>(points.size()) < count) {
+    switch (points.size() % 4) {
+      case 0: points.push_back(near(random)); break;
+      case 1: points.push_back(multiple(random) * CMExConstants::kHalfPi + near(random) * 1e-4); break;
+      case 2: points.push_back(std::pow(10.0, exponent(random)) * (multiple(random) < 0 ? -1 : 1)); break;
+      default: points.push_back(std::round(near(random) * 4) / 4); break;
+    }
+  }
+  return points;
+}
+
+/// The program compiled from a validated tree gives the tree's bits and
+/// failures at every point.
+inline void ExpectProgramMatchesTree(CMExTop& top, const std::string& name, const std::vector<double>& points) {
+  CMExProgram program;
+  ASSERT_TRUE(program.Compile(top, 'x')) << name;
+  int mismatches = 0;
+  for (const double x : points) {
+    if (!SameResult(program.Evaluate(x), TreeValue(top, x)) && ++mismatches <= 3) {
+      ADD_FAILURE() << name << " at " << x;
+    }
+  }
+  EXPECT_EQ(mismatches, 0) << name;
 }
