@@ -111,44 +111,33 @@ bool CMExContainer::HasVariable() const {
 
 bool CMExContainer::Evaluate() { return Store(GetValue()); }
 
-bool CMExContainer::EvaluateSum(double& out) const {
+template <typename Combine>
+bool CMExContainer::EvaluateChain(double& out, Combine&& combine) const {
   if (IsEmpty()) return false;
   auto it = GetChildren().begin();
-  double sum = (*it)->GetValue();
+  double value = (*it)->GetValue();
   for (++it; it != GetChildren().end(); ++it) {
-    const CMExPart* sign = *it;
-    if (++it == GetChildren().end()) return false;
-    const double operand = (*it)->GetValue();
-    if (sign->IsSign('+')) {
-      if (!CMExArithmetic::Add(sum, operand, sum)) return false;
-    } else if (sign->IsSign('-')) {
-      if (!CMExArithmetic::Subtract(sum, operand, sum)) return false;
-    } else {
-      return false;
-    }
+    const CMExPart& sign = **it;
+    if (++it == GetChildren().end() || !combine(sign, value, (*it)->GetValue(), value)) return false;
   }
-  out = sum;
+  out = value;
   return true;
 }
 
+bool CMExContainer::EvaluateSum(double& out) const {
+  return EvaluateChain(out, [](const CMExPart& sign, double a, double b, double& result) {
+    if (sign.IsSign('+')) return CMExArithmetic::Add(a, b, result);
+    if (sign.IsSign('-')) return CMExArithmetic::Subtract(a, b, result);
+    return false;
+  });
+}
+
 bool CMExContainer::EvaluateProduct(double& out) const {
-  if (IsEmpty()) return false;
-  auto it = GetChildren().begin();
-  double product = (*it)->GetValue();
-  for (++it; it != GetChildren().end(); ++it) {
-    const CMExPart* sign = *it;
-    if (++it == GetChildren().end()) return false;
-    const double operand = (*it)->GetValue();
-    if (sign->IsSign('*')) {
-      if (!CMExArithmetic::Multiply(product, operand, product)) return false;
-    } else if (sign->IsSign('/')) {
-      if (!CMExArithmetic::Divide(product, operand, product)) return false;
-    } else {
-      return false;
-    }
-  }
-  out = product;
-  return true;
+  return EvaluateChain(out, [](const CMExPart& sign, double a, double b, double& result) {
+    if (sign.IsSign('*')) return CMExArithmetic::Multiply(a, b, result);
+    if (sign.IsSign('/')) return CMExArithmetic::Divide(a, b, result);
+    return false;
+  });
 }
 
 // ---------------------------------------------------------------------------

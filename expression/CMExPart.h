@@ -74,6 +74,12 @@ class CMExPart : public CGkBasePart<CMExPart, CMExContainer> {
 
  protected:
   CMExPart(Kind kind, int operatorFlag, double value = 0) : kind_(kind), operatorFlag_(operatorFlag), value_(value) {}
+  /// A container's part; the container sets its kind.
+  CMExPart() : CMExPart(Kind::kContainer, 0) {}
+  void SetKind(Kind kind, int operatorFlag) {
+    kind_ = kind;
+    operatorFlag_ = operatorFlag;
+  }
 
   /// Keeps a computed value and marks the node evaluated; a value that is
   /// not finite fails.
@@ -125,7 +131,7 @@ class CMExContainer : public CGkBaseContainer<CMExPart, CMExPart, CMExContainer>
   virtual bool Evaluate();
 
  protected:
-  CMExContainer(Kind kind, int splitFlag, int operatorFlag = 0) : CGkBaseContainer(kind, operatorFlag), splitFlag_(splitFlag) {}
+  CMExContainer(Kind kind, int splitFlag, int operatorFlag = 0) : splitFlag_(splitFlag) { SetKind(kind, operatorFlag); }
 
   // Each pass's step on this container, after its children's.
   /// The bare container and the sums refuse any equals sign; the root
@@ -143,6 +149,10 @@ class CMExContainer : public CGkBaseContainer<CMExPart, CMExPart, CMExContainer>
   bool EvaluateProduct(double& out) const;
 
  private:
+  /// The first child's value combined with each following (sign,
+  /// operand) pair in order by combine(sign, value, operand, result).
+  template <typename Combine>
+  bool EvaluateChain(double& out, Combine&& combine) const;
   bool Checked(bool (CMExPart::*pass)());
   bool WellFormed(bool refuseEquals) const;
   template <typename F>

@@ -13,10 +13,32 @@ bool CEBuildChildren(const CEContainer& from, CMExContainer& target) {
   return true;
 }
 
-std::unique_ptr<CMExExpression> CEBuildBox(const CEContainer* box) {
+CMExExpression* CEBuildBox(const CEContainer* box) {
   auto expression = std::make_unique<CMExExpression>();
   if (box == nullptr || !box->BuildExpression(*expression)) return nullptr;
-  return expression;
+  return expression.release();
+}
+
+bool CEAppendNode(CMExContainer& target, CMExContainer* node, std::initializer_list<CMExPart*> operands) {
+  std::unique_ptr<CMExContainer> owned(node);
+  bool complete = true;
+  for (CMExPart* operand : operands) {
+    if (operand == nullptr) {
+      complete = false;
+    } else {
+      owned->AddTail(operand);
+    }
+  }
+  if (!complete) return false;
+  target.AddTail(owned.release());
+  return true;
+}
+
+bool CEAppendNodeOfChildren(CMExContainer& target, CMExContainer* node, const CEContainer& from) {
+  std::unique_ptr<CMExContainer> owned(node);
+  if (!CEBuildChildren(from, *owned)) return false;
+  target.AddTail(owned.release());
+  return true;
 }
 
 bool CompileExpression(const CEPart& formula, CMExTop& top, bool equation, std::string_view letters) {

@@ -54,12 +54,5 @@ void CNfFraction::SerializeFields(GkArchive& ar) {
 }
 
 bool CNfFraction::BuildExpression(CMExContainer& target) const {
-  std::unique_ptr<CMExExpression> numerator = CEBuildBox(GetNumerator());
-  std::unique_ptr<CMExExpression> denominator = CEBuildBox(GetDenominator());
-  if (numerator == nullptr || denominator == nullptr) return false;
-  auto* fraction = new CMExFraction;
-  fraction->AddTail(numerator.release());
-  fraction->AddTail(denominator.release());
-  target.AddTail(fraction);
-  return true;
+  return CEAppendNode(target, new CMExFraction, {CEBuildBox(GetNumerator()), CEBuildBox(GetDenominator())});
 }

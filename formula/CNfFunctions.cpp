@@ -148,26 +148,24 @@ bool CNfAbsolute::DrawPart(GkSurface& surface) {
 
 namespace {
 
-/// A logarithm of kind holding first (if any) and the argument's
+/// A logarithm of kind holding base (if any) and the argument's
 /// expression, appended to target; the argument's tail follows it.
-bool AppendLogarithm(int kind, CMExPart* first, std::unique_ptr<CMExExpression> argument, CMExContainer& target) {
-  std::unique_ptr<CMExPart> owned(first);
-  if (argument == nullptr) return false;
+bool AppendLogarithm(int kind, CMExExpression* base, CMExExpression* argument, CMExContainer& target) {
+  std::unique_ptr<CMExExpression> ownedBase(base);
+  std::unique_ptr<CMExExpression> ownedArgument(argument);
+  if (argument == nullptr || (kind == CMExLog::kWithBase && base == nullptr)) return false;
   auto* log = new CMExLog(kind);
-  if (owned != nullptr) log->AddTail(owned.release());
-  CMExExpression& inside = *argument;
-  log->AddTail(argument.release());
+  if (base != nullptr) log->AddTail(ownedBase.release());
+  log->AddTail(ownedArgument.release());
   target.AddTail(log);
-  CMExMoveArgumentTail(inside, target);
+  CMExMoveArgumentTail(*argument, target);
   return true;
 }
 
 }  // namespace
 
 bool CNfLogarithm::BuildExpression(CMExContainer& target) const {
-  std::unique_ptr<CMExExpression> base = CEBuildBox(GetScript());
-  if (base == nullptr) return false;
-  return AppendLogarithm(CMExLog::kWithBase, base.release(), CEBuildBox(GetArgument()), target);
+  return AppendLogarithm(CMExLog::kWithBase, CEBuildBox(GetScript()), CEBuildBox(GetArgument()), target);
 }
 
 bool CNfCommonLogarithm::BuildExpression(CMExContainer& target) const {
@@ -181,7 +179,7 @@ std::unique_ptr<CMExContainer> CNfSin::BuildFunction(CMExContainer*& argument) c
     case kCos: function = std::make_unique<CMExCos>(); break;
     case kTan: function = std::make_unique<CMExTan>(); break;
     case kLog: {
-      std::unique_ptr<CMExExpression> inside = CEBuildBox(GetArgument());
+      std::unique_ptr<CMExExpression> inside(CEBuildBox(GetArgument()));
       if (inside == nullptr) return nullptr;
       function = std::make_unique<CMExLog>(CMExLog::kNatural);
       function->AddTail(new CMExValue(1));
@@ -207,31 +205,17 @@ bool CNfSin::BuildExpression(CMExContainer& target) const {
 
 bool CNfSin2::BuildExpression(CMExContainer& target) const {
   CMExContainer* argument = nullptr;
-  std::unique_ptr<CMExContainer> function = BuildFunction(argument);
-  std::unique_ptr<CMExExpression> exponent = CEBuildBox(GetScript());
-  if (function == nullptr || exponent == nullptr) return false;
-  auto* power = new CMExPower;
-  power->AddTail(function.release());
-  power->AddTail(exponent.release());
-  target.AddTail(power);
+  CMExContainer* function = BuildFunction(argument).release();
+  if (!CEAppendNode(target, new CMExPower, {function, CEBuildBox(GetScript())})) return false;
   CMExMoveArgumentTail(*argument, target);
   return true;
 }
 
 bool CNfSin3::BuildExpression(CMExContainer& target) const {
   if (GetKind() != kExp) return false;
-  std::unique_ptr<CMExExpression> exponent = CEBuildBox(GetScript());
-  if (exponent == nullptr) return false;
-  auto* power = new CMExPower;
-  power->AddTail(new CMExFixedValue(CMExConstants::kE));
-  power->AddTail(exponent.release());
-  target.AddTail(power);
-  return true;
+  return CEAppendNode(target, new CMExPower, {new CMExFixedValue(CMExConstants::kE), CEBuildBox(GetScript())});
 }
 
 bool CNfAbsolute::BuildExpression(CMExContainer& target) const {
-  auto absolute = std::make_unique<CMExAbsolute>();
-  if (!CEBuildChildren(*this, *absolute)) return false;
-  target.AddTail(absolute.release());
-  return true;
+  return CEAppendNodeOfChildren(target, new CMExAbsolute, *this);
 }

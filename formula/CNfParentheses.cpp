@@ -99,8 +99,5 @@ bool CNfParentheses::DrawPart(GkSurface& surface) {
 }
 
 bool CNfParentheses::BuildExpression(CMExContainer& target) const {
-  auto brackets = std::make_unique<CMExParentheses>();
-  if (!CEBuildChildren(*this, *brackets)) return false;
-  target.AddTail(brackets.release());
-  return true;
+  return CEAppendNodeOfChildren(target, new CMExParentheses, *this);
 }

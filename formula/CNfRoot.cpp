@@ -77,18 +77,12 @@ bool CNfRoot2::DrawPart(GkSurface& surface) {
 }
 
 bool CNfRoot2::BuildExpression(CMExContainer& target) const {
-  std::unique_ptr<CMExExpression> index;
+  CMExExpression* index = nullptr;
   if (GetIndex() != nullptr) {
     index = CEBuildBox(GetIndex());
   } else {
-    index = std::make_unique<CMExExpression>();
+    index = new CMExExpression;
     index->AddTail(new CMExValue(2));
   }
-  std::unique_ptr<CMExExpression> radicand = CEBuildBox(GetRadicand());
-  if (index == nullptr || radicand == nullptr) return false;
-  auto* root = new CMExRoot;
-  root->AddTail(index.release());
-  root->AddTail(radicand.release());
-  target.AddTail(root);
-  return true;
+  return CEAppendNode(target, new CMExRoot, {index, CEBuildBox(GetRadicand())});
 }

@@ -58,10 +58,5 @@ void CNfScripts::LayoutRows(CEFontMetrics& metrics) {
 }
 
 bool CNfUpperFormula::BuildExpression(CMExContainer& target) const {
-  std::unique_ptr<CMExExpression> exponent = CEBuildBox(GetSuperscript());
-  if (exponent == nullptr) return false;
-  auto* power = new CMExPower;
-  power->AddTail(exponent.release());
-  target.AddTail(power);
-  return true;
+  return CEAppendNode(target, new CMExPower, {CEBuildBox(GetSuperscript())});
 }

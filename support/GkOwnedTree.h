@@ -13,7 +13,6 @@
 #include <iterator>
 #include <list>
 #include <type_traits>
-#include <utility>
 
 #include "platform/GkObject.h"
 
@@ -88,9 +87,6 @@ class CGkBaseContainer : public Base {
   using Position = typename std::list<Part*>::const_iterator;
 
   CGkBaseContainer() = default;
-  /// Passes its arguments to the base part's constructor.
-  template <typename... Args>
-  explicit CGkBaseContainer(Args&&... args) : Base(std::forward<Args>(args)...) {}
   ~CGkBaseContainer() override {
     // Depth first: each child deletes its own children. The child leaves
     // the list before it is deleted, so its destructor never reaches back
