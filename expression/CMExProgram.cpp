@@ -141,82 +141,82 @@ bool CMExProgram::Emit(const CMExPart& node) {
 std::optional<double> CMExProgram::Evaluate(double a, double b) const {
   if (code_.empty()) return std::nullopt;
   std::array<double, kMaxStack> stack;
-  double* top = stack.data() - 1;  // the value on top
+  double* end = stack.data();  // one past the value on top
   for (const Instruction& in : code_) {
     bool ok = true;
     switch (in.op) {
       case Op::kConstant:
-        *++top = in.constant;
+        *end++ = in.constant;
         break;
       case Op::kVariableA:
-        ok = CMExArithmetic::Finite(a, *++top);
+        ok = CMExArithmetic::Finite(a, *end++);
         break;
       case Op::kVariableB:
-        ok = CMExArithmetic::Finite(b, *++top);
+        ok = CMExArithmetic::Finite(b, *end++);
         break;
       case Op::kFail:
         return std::nullopt;
       case Op::kAdd:
-        --top;
-        ok = CMExArithmetic::Add(top[0], top[1], top[0]);
+        --end;
+        ok = CMExArithmetic::Add(end[-1], end[0], end[-1]);
         break;
       case Op::kSubtract:
-        --top;
-        ok = CMExArithmetic::Subtract(top[0], top[1], top[0]);
+        --end;
+        ok = CMExArithmetic::Subtract(end[-1], end[0], end[-1]);
         break;
       case Op::kMultiply:
-        --top;
-        ok = CMExArithmetic::Multiply(top[0], top[1], top[0]);
+        --end;
+        ok = CMExArithmetic::Multiply(end[-1], end[0], end[-1]);
         break;
       case Op::kDivide:
-        --top;
-        ok = CMExArithmetic::Divide(top[0], top[1], top[0]);
+        --end;
+        ok = CMExArithmetic::Divide(end[-1], end[0], end[-1]);
         break;
       case Op::kPower:
-        --top;
-        ok = CMExArithmetic::Power(top[0], top[1], top[0]);
+        --end;
+        ok = CMExArithmetic::Power(end[-1], end[0], end[-1]);
         break;
       case Op::kRoot:
-        --top;
-        ok = CMExArithmetic::Root(top[0], top[1], top[0]);
+        --end;
+        ok = CMExArithmetic::Root(end[-1], end[0], end[-1]);
         break;
       case Op::kLogBase:
-        --top;
-        ok = CMExArithmetic::LogBase(top[0], top[1], top[0]);
+        --end;
+        ok = CMExArithmetic::LogBase(end[-1], end[0], end[-1]);
         break;
       case Op::kAbsolute:
-        ok = CMExArithmetic::Absolute(*top, *top);
+        ok = CMExArithmetic::Absolute(end[-1], end[-1]);
         break;
       case Op::kSin:
-        ok = CMExArithmetic::Sin(*top, false, *top);
+        ok = CMExArithmetic::Sin(end[-1], false, end[-1]);
         break;
       case Op::kCos:
-        ok = CMExArithmetic::Cos(*top, false, *top);
+        ok = CMExArithmetic::Cos(end[-1], false, end[-1]);
         break;
       case Op::kTan:
-        ok = CMExArithmetic::Tan(*top, false, *top);
+        ok = CMExArithmetic::Tan(end[-1], false, end[-1]);
         break;
       case Op::kSinDegrees:
-        ok = CMExArithmetic::Sin(*top, true, *top);
+        ok = CMExArithmetic::Sin(end[-1], true, end[-1]);
         break;
       case Op::kCosDegrees:
-        ok = CMExArithmetic::Cos(*top, true, *top);
+        ok = CMExArithmetic::Cos(end[-1], true, end[-1]);
         break;
       case Op::kTanDegrees:
-        ok = CMExArithmetic::Tan(*top, true, *top);
+        ok = CMExArithmetic::Tan(end[-1], true, end[-1]);
         break;
       case Op::kNaturalLog:
-        ok = CMExArithmetic::NaturalLog(*top, *top);
+        ok = CMExArithmetic::NaturalLog(end[-1], end[-1]);
         break;
       case Op::kCommonLog:
-        ok = CMExArithmetic::CommonLog(*top, *top);
+        ok = CMExArithmetic::CommonLog(end[-1], end[-1]);
         break;
       case Op::kKeepLast:
-        top[-static_cast<std::ptrdiff_t>(in.count)] = *top;
-        top -= in.count;
+        end[-1 - static_cast<std::ptrdiff_t>(in.count)] = end[-1];
+        end -= in.count;
         break;
     }
     if (!ok) return std::nullopt;
   }
-  return *top;
+  return end[-1];
 }

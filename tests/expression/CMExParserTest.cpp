@@ -6,6 +6,7 @@
 
 #include "ExpressionTestKit.h"
 #include "expression/CMExArithmetic.h"
+#include "platform/GkArchive.h"
 
 namespace {
 
@@ -178,6 +179,22 @@ TEST(CMExParserTest, ConstantsTakeNoVariable) {
   ASSERT_TRUE(top->Normalize(false));
   EXPECT_FALSE(top->UsesOnlyVariable(0));
   EXPECT_FALSE(top->UsesOnlyVariable(' '));
+}
+
+TEST(CMExParserTest, RootsAreStoredAsTheirClassAlone) {
+  RegisterExpressionClasses();
+  std::unique_ptr<CMExTop> top = Valid("2x+1");
+  GkMemoryStream stream;
+  {
+    GkArchive ar(stream, GkArchive::kStoring);
+    ar.WriteObject(top.get());
+  }
+  GkMemoryStream read(stream.Bytes());
+  GkArchive ar(read, GkArchive::kLoading);
+  std::unique_ptr<GkObject> object(ar.ReadObject(&CMExTop::kClassInfo));
+  auto* stored = dynamic_cast<CMExTop*>(object.get());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_TRUE(stored->IsEmpty()) << "the tree is rebuilt from the formula";
 }
 
 TEST(CMExParserTest, CopiesKeepEveryField) {
