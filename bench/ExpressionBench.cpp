@@ -69,16 +69,11 @@ Compiled& Function() {
   return compiled;
 }
 
-void Report(benchmark::State& state, int failures, std::size_t allocations) {
-  if (failures != 1) state.SkipWithError("not exactly one failed sample");
-  state.counters["samples"] = kSamples;
-  state.counters["failed"] = failures;
-  state.counters["allocations"] = static_cast<double>(allocations);
-}
-
-void BM_ExpressionProgramSweep(benchmark::State& state) {
-  Compiled& f = Function();
-  if (!f.ok) {
+/// Sweeps the samples with evaluate(x) → optional value, reporting the
+/// failed samples and the allocations of one sweep.
+template <typename Evaluate>
+void Sweep(benchmark::State& state, Evaluate&& evaluate) {
+  if (!Function().ok) {
     state.SkipWithError("the formula did not compile");
     return;
   }
@@ -89,7 +84,7 @@ void BM_ExpressionProgramSweep(benchmark::State& state) {
     failures = 0;
     double sum = 0;
     for (int i = 0; i < kSamples; ++i) {
-      const std::optional<double> y = f.program.Evaluate(Sample(i));
+      const std::optional<double> y = evaluate(Sample(i));
       if (y) {
         sum += *y;
       } else {
@@ -99,34 +94,25 @@ void BM_ExpressionProgramSweep(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
     allocations = AllocationCount() - before;
   }
-  Report(state, failures, allocations);
+  if (failures != 1) state.SkipWithError("not exactly one failed sample");
+  state.counters["samples"] = kSamples;
+  state.counters["failed"] = failures;
+  state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+void BM_ExpressionProgramSweep(benchmark::State& state) {
+  const CMExProgram& program = Function().program;
+  Sweep(state, [&program](double x) { return program.Evaluate(x); });
 }
 BENCHMARK(BM_ExpressionProgramSweep)->Unit(benchmark::kMillisecond);
 
 void BM_ExpressionTreeSweep(benchmark::State& state) {
-  Compiled& f = Function();
-  if (!f.ok) {
-    state.SkipWithError("the formula did not compile");
-    return;
-  }
-  int failures = 0;
-  std::size_t allocations = 0;
-  for (auto _ : state) {
-    const std::size_t before = AllocationCount();
-    failures = 0;
-    double sum = 0;
-    for (int i = 0; i < kSamples; ++i) {
-      f.top.ResetEvaluation();
-      if (f.top.SetVariableAndEvaluate('x', Sample(i))) {
-        sum += f.top.GetValue();
-      } else {
-        ++failures;
-      }
-    }
-    benchmark::DoNotOptimize(sum);
-    allocations = AllocationCount() - before;
-  }
-  Report(state, failures, allocations);
+  CMExTop& top = Function().top;
+  Sweep(state, [&top](double x) -> std::optional<double> {
+    top.ResetEvaluation();
+    if (!top.SetVariableAndEvaluate('x', x)) return std::nullopt;
+    return top.GetValue();
+  });
 }
 BENCHMARK(BM_ExpressionTreeSweep)->Unit(benchmark::kMillisecond);
 
