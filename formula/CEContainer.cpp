@@ -6,6 +6,7 @@
 #include "formula/CECharacterAttribute.h"
 #include "formula/CECharacterAttributeManager.h"
 #include "formula/CEContainerLine.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CEReadSession.h"
 #include "formula/CESpecialCharacters.h"
 #include "platform/GkArchive.h"
@@ -310,6 +311,8 @@ bool CEContainer::IsBlankFrame() const {
 void CEContainer::SetBlankRect(int a, int b, int c, int d, int e, int f) {
   ForEachChild([=](CEPart& child) { child.SetBlankRect(a, b, c, d, e, f); });
 }
+
+bool CEContainer::BuildExpression(CMExContainer& target) const { return CEBuildChildren(*this, target); }
 
 void CEContainer::GetMaxSize(int& size) const {
   ForEachChild([&size](const CEPart& child) { child.GetMaxSize(size); });

@@ -99,6 +99,7 @@ class CEContainer : public CEPart {
   bool IsBlankFrame() const override;
   void SetBlankRect(int a, int b, int c, int d, int e, int f) override;
   void GetMaxSize(int& size) const override;
+  bool BuildExpression(CMExContainer& target) const override;
 
   // Container operations.
 

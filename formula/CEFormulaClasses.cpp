@@ -1,5 +1,6 @@
 #include "formula/CEFormulaClasses.h"
 
+#include "expression/CMExNodes.h"
 #include "formula/CECharacterAttribute.h"
 #include "formula/CEContainerLine.h"
 #include "formula/CELine.h"
@@ -54,6 +55,8 @@ void RegisterFormulaClasses() {
        }) {
     GkClassRegistry::Register(*cls);
   }
+  // A formula's expression root is stored where the formula is plotted.
+  RegisterExpressionClasses();
   CERegisterContentMaker(CEContentKind::kMatrix, [](const CEContentRequest& request) -> CEPartContainer* {
     return CNfMatrix::Make(request.columns, request.rows, request.size);
   });

@@ -49,6 +49,8 @@ void CEPart::CopyPartFields(const CEPart& from) {
 // ---------------------------------------------------------------------------
 // Layout, drawing and where the element is
 
+bool CEPart::BuildExpression(CMExContainer&) const { return true; }
+
 void CEPart::Measure(CEFontMetrics&) {}
 bool CEPart::DrawPart(GkSurface&) { return true; }
 bool CEPart::DrawEditFrame(GkSurface&) { return true; }

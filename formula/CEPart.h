@@ -30,6 +30,7 @@
 
 class CEContainer;
 class CEContainerLine;
+class CMExContainer;
 class CEFontMetrics;
 class GkSurface;
 
@@ -205,6 +206,12 @@ class CEPart : public GkObject {
   virtual void SetBlankRect(int a, int b, int c, int d, int e, int f);
   /// Raises size to the largest character size inside.
   virtual void GetMaxSize(int& size) const;
+  /// Appends the element's expression nodes to target, for plotting;
+  /// false (and nothing appended) when it has no value to plot. Plain
+  /// elements and characters other than formula characters append
+  /// nothing; containers their children's nodes, in order; constructs
+  /// (CNfNumericalFormula) say what they are.
+  virtual bool BuildExpression(CMExContainer& target) const;
 
  protected:
   /// This class's fields in the stored order, after its base's.

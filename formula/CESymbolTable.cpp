@@ -244,6 +244,24 @@ const CESymbolRow* FindByIdAndGlyph(int id, std::uint8_t glyph) {
   return first;
 }
 
+char LatinCharacter(const CESymbolRow& row, std::uint8_t byte1, std::uint8_t byte2) {
+  struct Range {
+    int first, last;
+    bool typed;
+  };
+  static constexpr Range kLatinRows[] = {
+      {0, 0, true}, {2, 3, true}, {107, 108, false}, {150, 160, false}, {400, 425, false}, {500, 525, false},
+  };
+  for (const Range& range : kLatinRows) {
+    if (row.code < range.first || row.code > range.last) continue;
+    const std::uint8_t shown = range.typed ? (byte2 == 0 ? byte1 : 0) : row.glyph;
+    const bool latin = (shown >= 'A' && shown <= 'Z') || (shown >= 'a' && shown <= 'z') ||
+                       (shown >= '0' && shown <= '9') || shown == '.';
+    return latin ? static_cast<char>(shown) : 0;
+  }
+  return 0;
+}
+
 CESymbolStyle MadeStyle(const CESymbolRow& row) {
   if (row.italicByDefault == 0) return {row.face, 0, 0};
   if (row.italicFace.empty()) return {row.face, 0, 1};

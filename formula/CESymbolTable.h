@@ -44,6 +44,16 @@ const CESymbolRow* FindByIdAndGlyph(int id, std::uint8_t glyph);
 /// the bytes typed rather than a glyph of their own.
 constexpr bool IsBaseRow(const CESymbolRow& row) { return row.code >= 0 && row.code <= 3; }
 
+/// The Latin letter, digit or point a character of row shows, or 0. Only
+/// these rows show Latin text: the base-face rows of the Latin and
+/// Japanese faces (codes 0, 2 and 3), whose characters carry the byte
+/// typed (one byte; a double-byte character is none), and the fixed rows
+/// of x and e (107, 108), the digits and the point (150 … 160) and the
+/// Latin letters (400 … 425, 500 … 525), which show their glyph. Symbol
+/// faces draw other signs at letter bytes ("≦" is 'T' of
+/// "Zelvo Kigou2 New"), so a byte alone never makes a letter.
+char LatinCharacter(const CESymbolRow& row, std::uint8_t byte1, std::uint8_t byte2);
+
 /// The row's normal face; for a row that is italic by default its italic
 /// face (the flag then 0, the face shows it), or the normal face with the
 /// italic flag when it has none.

@@ -1,5 +1,6 @@
 #include "formula/CNfCharacter.h"
 
+#include "expression/CMExLeaves.h"
 #include "formula/CECharacterAttributeManager.h"
 #include "formula/CEFontMetrics.h"
 #include "formula/CESymbolTable.h"
@@ -88,5 +89,39 @@ bool CNfRetio::DrawPart(GkSurface& surface) {
   surface.SelectFont(GetAttribute()->GetLogFont(false));
   const GkRect glyph = GetGlyphRect();
   surface.TextOut({GkClampToInt(0LL + glyph.left + room_), glyph.top}, ShownBytes());
+  return true;
+}
+
+bool CNfCharacter::BuildExpression(CMExContainer& target) const {
+  const CESymbolRow& row = GetSymbolRow();
+  const int code = row.code;
+  const char latin = CESymbolTable::LatinCharacter(row, GetByte1(), GetByte2());
+  CMExPart* leaf = nullptr;
+  if (code == 100 || code == 315) {
+    leaf = new CMExFixedValue(CMExConstants::kPi);
+  } else if (code == 108 || latin == 'e') {
+    leaf = new CMExFixedValue(CMExConstants::kE);
+  } else if (code == 106) {
+    leaf = new CMExDegree;
+  } else if (code == 180) {
+    leaf = new CMExSign('+');
+  } else if (code == 181) {
+    leaf = new CMExSign('-');
+  } else if (code == 182 || code == 903) {
+    leaf = new CMExSign('*');
+  } else if (code == 183) {
+    leaf = new CMExSign('/');
+  } else if (code == 907) {
+    leaf = new CMExEqual;
+  } else if (latin == '.') {
+    leaf = new CMExPoint;
+  } else if (latin >= '0' && latin <= '9') {
+    leaf = new CMExValue(latin - '0');
+  } else if (latin != 0) {
+    leaf = new CMExVariable(latin);
+  } else {
+    return false;
+  }
+  target.AddTail(leaf);
   return true;
 }

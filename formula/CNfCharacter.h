@@ -29,6 +29,11 @@ class CNfCharacter : public CECharacter {
   /// The row's code.
   int GetCode() const;
 
+  /// One leaf by the character's row: π, e, the degree sign, the four
+  /// signs, the equals sign, the point, a digit, a Latin letter (a
+  /// variable); any other symbol fails.
+  bool BuildExpression(CMExContainer& target) const override;
+
  protected:
   /// Readies the character as Make does; false (nothing set) when it cannot
   /// be made.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "expression/CMExNodes.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CEFieldSerialization.h"
 #include "formula/CEFontMetrics.h"
 #include "platform/GkArchive.h"
@@ -46,4 +48,8 @@ bool CNfFraction::DrawPart(GkSurface& surface) {
 void CNfFraction::SerializeFields(GkArchive& ar) {
   CNfNumericalFormula::SerializeFields(ar);
   CESerializeInt32(ar, barY_);
+}
+
+bool CNfFraction::BuildExpression(CMExContainer& target) const {
+  return CEAppendNode(target, new CMExFraction, {CEBuildBox(GetNumerator()), CEBuildBox(GetDenominator())});
 }

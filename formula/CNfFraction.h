@@ -25,6 +25,8 @@ class CNfFraction : public CNfNumericalFormula {
   void LayoutRows(CEFontMetrics& metrics) override;
   /// The boxes, then the bar in the ink colour.
   bool DrawPart(GkSurface& surface) override;
+  /// The numerator's expression over the denominator's.
+  bool BuildExpression(CMExContainer& target) const override;
 
  protected:
   bool MakeBoxes(int level, int base) override;

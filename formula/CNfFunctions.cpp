@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "expression/CMExLeaves.h"
+#include "expression/CMExNodes.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CEFaces.h"
 #include "formula/CEFieldSerialization.h"
 #include "platform/GkArchive.h"
@@ -162,4 +165,81 @@ void CNfProbability::LayoutRows(CEFontMetrics& metrics) {
 void CNfProbability::SerializeFields(GkArchive& ar) {
   CNfNumericalFormula::SerializeFields(ar);
   CESerializeInt32(ar, kind_);
+}
+
+// ---------------------------------------------------------------------------
+// Expressions
+
+namespace {
+
+/// A logarithm of kind holding base (if any) and the argument's
+/// expression, appended to target; the argument's tail follows it.
+bool AppendLogarithm(int kind, CMExExpression* base, CMExExpression* argument, CMExContainer& target) {
+  std::unique_ptr<CMExExpression> ownedBase(base);
+  std::unique_ptr<CMExExpression> ownedArgument(argument);
+  if (argument == nullptr || (kind == CMExLog::kWithBase && base == nullptr)) return false;
+  auto* log = new CMExLog(kind);
+  if (base != nullptr) log->AddTail(ownedBase.release());
+  log->AddTail(ownedArgument.release());
+  target.AddTail(log);
+  CMExMoveArgumentTail(*argument, target);
+  return true;
+}
+
+}  // namespace
+
+bool CNfLogarithm::BuildExpression(CMExContainer& target) const {
+  return AppendLogarithm(CMExLog::kWithBase, CEBuildBox(GetScript()), CEBuildBox(GetArgument()), target);
+}
+
+bool CNfCommonLogarithm::BuildExpression(CMExContainer& target) const {
+  return AppendLogarithm(CMExLog::kCommon, nullptr, CEBuildBox(GetArgument()), target);
+}
+
+std::unique_ptr<CMExContainer> CNfSin::BuildFunction(CMExContainer*& argument) const {
+  std::unique_ptr<CMExContainer> function;
+  switch (kind_) {
+    case kSin: function = std::make_unique<CMExSin>(); break;
+    case kCos: function = std::make_unique<CMExCos>(); break;
+    case kTan: function = std::make_unique<CMExTan>(); break;
+    case kLog: {
+      std::unique_ptr<CMExExpression> inside(CEBuildBox(GetArgument()));
+      if (inside == nullptr) return nullptr;
+      function = std::make_unique<CMExLog>(CMExLog::kNatural);
+      function->AddTail(new CMExValue(1));
+      argument = inside.get();
+      function->AddTail(inside.release());
+      return function;
+    }
+    default: return nullptr;
+  }
+  if (GetArgument() == nullptr || !GetArgument()->BuildExpression(*function)) return nullptr;
+  argument = function.get();
+  return function;
+}
+
+bool CNfSin::BuildExpression(CMExContainer& target) const {
+  CMExContainer* argument = nullptr;
+  std::unique_ptr<CMExContainer> function = BuildFunction(argument);
+  if (function == nullptr) return false;
+  target.AddTail(function.release());
+  CMExMoveArgumentTail(*argument, target);
+  return true;
+}
+
+bool CNfSin2::BuildExpression(CMExContainer& target) const {
+  CMExContainer* argument = nullptr;
+  CMExContainer* function = BuildFunction(argument).release();
+  if (!CEAppendNode(target, new CMExPower, {function, CEBuildBox(GetScript())})) return false;
+  CMExMoveArgumentTail(*argument, target);
+  return true;
+}
+
+bool CNfSin3::BuildExpression(CMExContainer& target) const {
+  if (GetKind() != kExp) return false;
+  return CEAppendNode(target, new CMExPower, {new CMExFixedValue(CMExConstants::kE), CEBuildBox(GetScript())});
+}
+
+bool CNfAbsolute::BuildExpression(CMExContainer& target) const {
+  return CEAppendNodeOfChildren(target, new CMExAbsolute, *this);
 }

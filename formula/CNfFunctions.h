@@ -7,6 +7,7 @@
 // docs/FORMULA.md.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "formula/CNfNumericalFormula.h"
@@ -65,6 +66,9 @@ class CNfLogarithm : public CNfNamedFunction {
 
  public:
   static GkObject* Create();
+  /// A logarithm of the base's expression and the argument's; the
+  /// argument ends at its first sign or operator.
+  bool BuildExpression(CMExContainer& target) const override;
 
  protected:
   Script ScriptKind() const override { return Script::kLowered; }
@@ -77,6 +81,9 @@ class CNfCommonLogarithm : public CNfNamedFunction {
 
  public:
   static GkObject* Create();
+  /// The common logarithm of the argument's expression, which ends at its
+  /// first sign or operator.
+  bool BuildExpression(CMExContainer& target) const override;
 
  protected:
   Script ScriptKind() const override { return Script::kNone; }
@@ -95,7 +102,17 @@ class CNfSin : public CNfNamedFunction {
   /// Sets the kind a new construct's name is made from.
   void SetKind(int kind) { kind_ = kind; }
 
+  /// The sine, cosine or tangent of the argument, or (kind 4) its natural
+  /// logarithm; the argument ends at its first sign or operator, the rest
+  /// follows the function. The inverse functions fail.
+  bool BuildExpression(CMExContainer& target) const override;
+
  protected:
+  /// The function node of the kind with the argument built into it, and
+  /// the node holding the argument (for the argument extent); null for a
+  /// kind without a value or an argument that fails.
+  std::unique_ptr<CMExContainer> BuildFunction(CMExContainer*& argument) const;
+
   Script ScriptKind() const override { return Script::kNone; }
   std::string_view NameText() const override;
   /// The boxes, then the kind.
@@ -111,6 +128,9 @@ class CNfSin2 : public CNfSin {
 
  public:
   static GkObject* Create();
+  /// The function raised to the exponent's expression; what the argument
+  /// extent moves out follows the power.
+  bool BuildExpression(CMExContainer& target) const override;
 
  protected:
   Script ScriptKind() const override { return Script::kRaised; }
@@ -123,6 +143,8 @@ class CNfSin3 : public CNfSin {
  public:
   static GkObject* Create();
   CNfSin3() { SetKind(kExp); }
+  /// e raised to the box's expression (kind 5; other kinds fail).
+  bool BuildExpression(CMExContainer& target) const override;
 
  protected:
   Script ScriptKind() const override { return Script::kRaised; }
@@ -173,6 +195,8 @@ class CNfAbsolute : public CNfNumericalFormula {
   CNfContainer* GetContent() const { return GetBox(0); }
   void LayoutRows(CEFontMetrics& metrics) override;
   bool DrawPart(GkSurface& surface) override;
+  /// The absolute value of the content's nodes.
+  bool BuildExpression(CMExContainer& target) const override;
 };
 
 /// Plain boxes that hold what is written above or below another element.

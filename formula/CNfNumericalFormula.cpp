@@ -252,3 +252,5 @@ void CNfFitContainer::SerializeFields(GkArchive& ar) {
   CNfNumericalFormula::SerializeFields(ar);
   CESerializeInt32(ar, side_);
 }
+
+bool CNfNumericalFormula::BuildExpression(CMExContainer&) const { return false; }

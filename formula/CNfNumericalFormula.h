@@ -48,6 +48,11 @@ class CNfNumericalFormula : public CNfContainer {
   /// The first box alone, at the construct's own place (a construct that
   /// only holds a box, such as the square root's base class).
   void LayoutRows(CEFontMetrics& metrics) override;
+  /// Fails: a construct has a value to plot only where it says which
+  /// (integrals, sums, limits and subscripts have none). Constructs that
+  /// merely hold their content override this with CEContainer's, which
+  /// builds the boxes in order.
+  bool BuildExpression(CMExContainer& target) const override;
 
  protected:
   /// Makes the boxes in order (AddBox, AddSymbol); base is the base size

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "expression/CMExNodes.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CECharacterAttribute.h"
 #include "formula/CECharacterAttributeManager.h"
 #include "formula/CEFaces.h"
@@ -94,4 +96,8 @@ bool CNfParentheses::DrawPart(GkSurface& surface) {
   if (!Left().empty()) surface.TextOut({rect.left, rect.top}, Left());
   if (!Right().empty()) surface.TextOut({GkClampToInt(0LL + rect.left + rightLeft_), rect.top}, Right());
   return drawn;
+}
+
+bool CNfParentheses::BuildExpression(CMExContainer& target) const {
+  return CEAppendNodeOfChildren(target, new CMExParentheses, *this);
 }

@@ -36,6 +36,9 @@ class CNfParentheses : public CNfNumericalFormula {
   void LayoutRows(CEFontMetrics& metrics) override;
   /// The content, then the glyphs in the bracket font and the ink colour.
   bool DrawPart(GkSurface& surface) override;
+  /// Brackets holding the nodes of the children in order (a matrix's and
+  /// a table's cells, a system's rows).
+  bool BuildExpression(CMExContainer& target) const override;
 
   static Glyphs Round();
   static Glyphs Curly();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "expression/CMExLeaves.h"
+#include "expression/CMExNodes.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CESpecialCharacters.h"
 #include "platform/GkNumeric.h"
 #include "platform/GkSurface.h"
@@ -71,4 +74,15 @@ bool CNfRoot2::DrawPart(GkSurface& surface) {
                             {rect.right, overline}};
   surface.Polyline(rising, 3);
   return drawn;
+}
+
+bool CNfRoot2::BuildExpression(CMExContainer& target) const {
+  CMExExpression* index = nullptr;
+  if (GetIndex() != nullptr) {
+    index = CEBuildBox(GetIndex());
+  } else {
+    index = new CMExExpression;
+    index->AddTail(new CMExValue(2));
+  }
+  return CEAppendNode(target, new CMExRoot, {index, CEBuildBox(GetRadicand())});
 }

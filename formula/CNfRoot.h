@@ -22,6 +22,8 @@ class CNfRoot2 : public CNfNumericalFormula {
   /// The boxes, then the tick, the down stroke and the rising stroke with
   /// the overline, in the ink colour.
   bool DrawPart(GkSurface& surface) override;
+  /// The index's expression (2 for the square root) and the radicand's.
+  bool BuildExpression(CMExContainer& target) const override;
 
  private:
   /// The unit a of the sign.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "expression/CMExNodes.h"
+#include "formula/CEExpressionBuilding.h"
 #include "formula/CEFontMetrics.h"
 #include "platform/GkNumeric.h"
 
@@ -53,4 +55,8 @@ void CNfScripts::LayoutRows(CEFontMetrics& metrics) {
   box.width = GkClampToInt(width);
   box.height = std::max(box.height, GkClampToInt(baseline));
   SetGlyphBox(box);
+}
+
+bool CNfUpperFormula::BuildExpression(CMExContainer& target) const {
+  return CEAppendNode(target, new CMExPower, {CEBuildBox(GetSuperscript())});
 }

@@ -32,6 +32,9 @@ class CNfUpperFormula : public CNfScripts {
   static GkObject* Create();
   CNfContainer* GetSuperscript() const override { return GetBox(0); }
   CNfContainer* GetSubscript() const override { return nullptr; }
+  /// A power holding only the superscript's expression; the parser gives
+  /// it the factor before it as its base.
+  bool BuildExpression(CMExContainer& target) const override;
 };
 
 class CNfBottomFormula : public CNfScripts {

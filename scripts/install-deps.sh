@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-stix fonts-ipafont-mincho fonts-ipafont-gothic
   libxml2-utils emf2svg poppler-utils
+  python3-numpy
   xvfb xauth
   desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev
 )
