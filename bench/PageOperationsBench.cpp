@@ -5,51 +5,19 @@
 // keep that figure as pages grow.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "AllocationCount.h"
+#include "BenchEditor.h"
 #include "PageShapes.h"
-#include "app/PlotwiseApp.h"
 #include "controllers/GcControllerManager.h"
 #include "document/GmDocument.h"
-#include "platform/testing/GkMemoryProfile.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// Deletes what earlier steps discarded, outside the timed part.
 void DeleteDiscarded() { GmModelManager::GetInstance().GetFactory().OnIdle(); }
-
-/// The application as the editor runs it, without its windows: managers
-/// started, the document listening to the page.
-class Editor {
- public:
-  Editor() : folder_(fs::temp_directory_path() / ("plotwise-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(folder_);
-    app_ = std::make_unique<PlotwiseApp>(profile_, folder_.string());
-    app_->Start();
-  }
-  ~Editor() {
-    app_->Exit();
-    app_.reset();
-    fs::remove_all(folder_);
-  }
-  Editor(const Editor&) = delete;
-  Editor& operator=(const Editor&) = delete;
-
-  PlotwiseApp& App() { return *app_; }
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
- private:
-  fs::path folder_;
-  GkMemoryProfile profile_;
-  std::unique_ptr<PlotwiseApp> app_;
-};
 
 void Sizes(benchmark::internal::Benchmark* b) { PageSizes(b, {kFlat, kNested}); }
 
