@@ -31,6 +31,8 @@ GkObject* CNfReverseCancelLineContainer::Create() { return new CNfReverseCancelL
 GkObject* CNfFrameContainer::Create() { return new CNfFrameContainer; }
 GkObject* CNfRemainderSetContainer::Create() { return new CNfRemainderSetContainer; }
 
+bool CNfMark::BuildExpression(CMExContainer& target) const { return CEContainer::BuildExpression(target); }
+
 void CNfMark::PlaceContentBelow(int band, int extra) {
   const CEGlyphBox content = GetContent()->GetGlyphBox();
   PlaceChild(*GetContent(), Cell(0, band, content.width, content.height));

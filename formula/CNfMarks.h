@@ -13,6 +13,8 @@
 class CNfMark : public CNfNumericalFormula {
  public:
   CNfContainer* GetContent() const { return GetBox(0); }
+  /// A mark only decorates its content: the content is the value.
+  bool BuildExpression(CMExContainer& target) const override;
 
  protected:
   /// The (measured) content moved down by band; the construct as wide as

@@ -8,9 +8,11 @@
 #include "FormulaTestKit.h"
 #include "expression/CMExArithmetic.h"
 #include "formula/CEExpressionBuilding.h"
+#include "formula/CNfBlankFrame.h"
 #include "formula/CNfFraction.h"
 #include "formula/CNfFunctions.h"
 #include "formula/CNfIntegral.h"
+#include "formula/CNfMarks.h"
 #include "formula/CNfMatrix.h"
 #include "formula/CNfParentheses.h"
 #include "formula/CNfRoot.h"
@@ -174,6 +176,12 @@ TEST_F(CEExpressionBuildTest, TypesetFormulasEvaluateToTheBitAndTheProgramAgrees
       {"table cell", {Made([] { return CNfTable::Make(1, 1, 105, 1); }, {{0, Text("x")}})}, {1.5},
        [](double x) { return x; }},
       {"square brackets", {Construct<CNfMiddleParentheses>({{0, Text("x/4")}})}, {3}, [](double x) { return x / 4; }},
+      {"2 times framed x+1", {Text("2"), Construct<CNfFrameContainer>({{0, Text("x+1")}})}, {1.5},
+       [](double x) { return 2 * (x + 1); }},
+      {"blank frame answer", {Construct<CNfBlankFrameContainer>({{0, Text("3x")}}), Text("-1")}, {2},
+       [](double x) { return 3 * x - 1; }},
+      {"cancelled x", {Text("2"), Construct<CNfCancelLineContainer>({{0, Text("x")}})}, {4},
+       [](double x) { return 2 * x; }},
   };
   for (const auto& c : cases) {
     std::unique_ptr<CENumericalFormula> formula = F::Formula(c.pieces);
