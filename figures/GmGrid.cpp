@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "figures/GmCentredRect.h"
 #include "figures/GmFigurePoints.h"
 #include "figures/GmSegmentSearch.h"
 #include "model/GmObjectKind.h"
@@ -14,14 +15,11 @@ const GkClassInfo GmGrid::kClassInfo{"GmGrid", 100, &GmFigure::kClassInfo, []() 
 GmGrid::GmGrid() { SetKind(kKindGrid); }
 
 void GmGrid::SetGrid(int left, int top, int right, int bottom, int cellSize) {
-  origin_ = {static_cast<int>((static_cast<long long>(left) + right) / 2),
-             static_cast<int>((static_cast<long long>(top) + bottom) / 2)};
+  const GmCentredRect centred = CentreRect(left, top, right, bottom);
+  origin_ = centred.origin;
+  rect_ = centred.local;
   cellSize_ = cellSize;
   SetMatrix(TranslationTo(origin_));
-  const GkPoint a = SubtractPoints({left, top}, origin_);
-  const GkPoint b = SubtractPoints({right, bottom}, origin_);
-  rect_ = {a.x, a.y, b.x, b.y};
-  rect_.NormalizeRect();
   Update();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "figures/GmCentredRect.h"
 #include "figures/GmFigurePoints.h"
 #include "model/GmModelManager.h"
 #include "model/GmObjectDatabase.h"
@@ -24,13 +25,10 @@ GmPaint::GmPaint() {
 }
 
 void GmPaint::SetPaint(int left, int top, int right, int bottom, int clickedX, int clickedY) {
-  origin_ = {static_cast<int>((static_cast<long long>(left) + right) / 2),
-             static_cast<int>((static_cast<long long>(top) + bottom) / 2)};
+  const GmCentredRect centred = CentreRect(left, top, right, bottom);
+  origin_ = centred.origin;
+  rect_ = centred.local;
   SetMatrix(TranslationTo(origin_));
-  const GkPoint a = SubtractPoints({left, top}, origin_);
-  const GkPoint b = SubtractPoints({right, bottom}, origin_);
-  rect_ = {a.x, a.y, b.x, b.y};
-  rect_.NormalizeRect();
   clicked_ = SubtractPoints({clickedX, clickedY}, origin_);
   Update();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "figures/GmCentredRect.h"
 #include "figures/GmFigurePoints.h"
 #include "figures/GmMirror.h"
 #include "figures/GmSegmentSearch.h"
@@ -15,13 +16,10 @@ const GkClassInfo GmRectangle::kClassInfo{"GmRectangle", 100, &GmFigure::kClassI
 GmRectangle::GmRectangle() { SetKind(kKindRectangle); }
 
 void GmRectangle::SetRect(int left, int top, int right, int bottom) {
-  origin_ = {static_cast<int>((static_cast<long long>(left) + right) / 2),
-             static_cast<int>((static_cast<long long>(top) + bottom) / 2)};
+  const GmCentredRect centred = CentreRect(left, top, right, bottom);
+  origin_ = centred.origin;
+  rect_ = centred.local;
   SetMatrix(TranslationTo(origin_));
-  const GkPoint a = SubtractPoints({left, top}, origin_);
-  const GkPoint b = SubtractPoints({right, bottom}, origin_);
-  rect_ = {a.x, a.y, b.x, b.y};
-  rect_.NormalizeRect();
   Update();
 }
 
