@@ -87,7 +87,7 @@ class ScriptRunnerTest : public RoutingTest {
 
 TEST_F(ScriptRunnerTest, CommandsRunOnlyWhenTheMenuWouldOfferThem) {
   EXPECT_EQ(Run("command 57643\n"), "line 1: command 57643 is disabled\n");  // nothing to undo
-  EXPECT_EQ(Run("command 32860\n"), "line 1: command 32860 is disabled\n");  // no spray tool yet
+  EXPECT_EQ(Run("command 33001\n"), "line 1: command 33001 is disabled\n");  // no number line selected
   EXPECT_EQ(Run("command 99999\n"), "line 1: command 99999 is disabled\n");  // nobody's command
   EXPECT_EQ(Run("command 33013\ncommand 57600\n"), "");
 }
