@@ -176,8 +176,9 @@ TEST_F(CEExpressionBuildTest, TypesetFormulasEvaluateToTheBitAndTheProgramAgrees
       {"table cell", {Made([] { return CNfTable::Make(1, 1, 105, 1); }, {{0, Text("x")}})}, {1.5},
        [](double x) { return x; }},
       {"square brackets", {Construct<CNfMiddleParentheses>({{0, Text("x/4")}})}, {3}, [](double x) { return x / 4; }},
-      {"2 times framed x+1", {Text("2"), Construct<CNfFrameContainer>({{0, Text("x+1")}})}, {1.5},
-       [](double x) { return 2 * (x + 1); }},
+      // A frame groups nothing: its content joins the row as typed.
+      {"2 then framed x+1", {Text("2"), Construct<CNfFrameContainer>({{0, Text("x+1")}})}, {1.5},
+       [](double x) { return 2 * x + 1; }},
       {"blank frame answer", {Construct<CNfBlankFrameContainer>({{0, Text("3x")}}), Text("-1")}, {2},
        [](double x) { return 3 * x - 1; }},
       {"cancelled x", {Text("2"), Construct<CNfCancelLineContainer>({{0, Text("x")}})}, {4},
